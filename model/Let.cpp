@@ -1,0 +1,209 @@
+#include "model/Let.h"
+
+#include <cmath>
+
+namespace oblakar {
+
+namespace {
+
+using ext = long double;
+
+// Round half to even from the extended value (the FPU's default mode).
+ext ZaokrouhliExt(ext x) { return nearbyintl(x); }
+
+bool Konecne(double x) { return std::isfinite(x); }
+
+}  // namespace
+
+TLet::TLet() {
+  PrepocitejHmotnost();
+  NastavInterval(100);
+  IntervalStartu = IntervalReseni;
+  Kolikrat = 50;
+  PodilOdhozu = static_cast<double>(ext{2} / ext{20});
+  PodilVypusteni = static_cast<double>(ext{2} / ext{20});
+}
+
+double TLet::TeplotaVzduchu(double h) {
+  const ext x = h;
+  if (x < 12000.0L) return static_cast<double>(293.0L - x / 12000.0L * 80.0L);
+  if (x <= 23000.0L) return 213.0;
+  return static_cast<double>(213.16L - static_cast<ext>(TeplotaMin) * (x - 23000.0L) / 20000.0L);
+}
+
+double TLet::f(double h, double v) {
+  const ext s = v >= 0 ? 1.0L : -1.0L;
+  AktTlak = static_cast<double>(ext{Tlak0} * expl(-ext{h} / 7200.0L));
+  const double ro = static_cast<double>(ext{AktTlak} * MolHmotnostVzduchu / PlynovaKonstanta /
+                                        Teplota / 1000.0L);
+  const ext vv = v;
+  return static_cast<double>(
+      ext{ro} / CelkovaHmotnost *
+          (ext{AktObjem} * Gravitace - ext{SoucinitelOdporu} * Prurez * vv * vv / 2.0L * s) -
+      Gravitace);
+}
+
+void TLet::PrepocitejHmotnost() {
+  CelkovaHmotnost = static_cast<double>(ext{Objem0} * Tlak0 * 8.2099e-7L + Zatez);
+}
+
+void TLet::NactiParametry(const TParametry& p) {
+  Parametry = p;
+  Objem0 = p.Objem;
+  MaxObjem = p.ObjemMax;
+  Zatez = p.Hmotnost;
+  Tlak0 = p.Tlak;
+}
+
+void TLet::NastavInterval(std::int32_t Interval) {
+  IntervalReseni = Interval;
+  CasovyKrok = static_cast<double>(static_cast<ext>(IntervalReseni) / 1000.0L);
+}
+
+void TLet::Reset(bool NovyLet) {
+  PrepocitejHmotnost();
+  TeplotaMinula = 293.0;
+  Vyska = VyskaNova = Rychlost = RychlostNova = Zrychleni = ZrychleniNove = ZrychleniMinule =
+      CasMinuly = Cas = 0;
+  if (NovyLet) {
+    PocetKroku = 0;
+    IntervalStartu = IntervalReseni;
+  } else {
+    NastavInterval(IntervalStartu);
+  }
+  Gravitace = 9.81;
+  SoucinitelOdporu = 0.37;
+  PlynovaKonstanta = 8.3143;
+  MolHmotnostVzduchu = 29.0;
+  AktObjem = Objem0;
+  VrcholOznacen = Vrchol30Oznacen = RychlostOznacena = false;
+  ChybaVypoctu = false;
+  KrokOdResetu = false;
+}
+
+void TLet::NovyLet(const TParametry& p) {
+  NactiParametry(p);
+  Reset(true);
+  Prehravani = false;
+  Zasahy.clear();
+}
+
+TKonec TLet::Konec() const {
+  if (ChybaVypoctu) return TKonec::Chyba;
+  if (Cas > KonecCasu) return TKonec::Cas;
+  if (Vyska < 0) return TKonec::Zem;
+  return TKonec::Trva;
+}
+
+void TLet::Krok() {
+  Teplota = TeplotaVzduchu(Vyska);
+  Zrychleni = f(Vyska, Rychlost);
+  AktObjem = static_cast<double>(ext{Objem0} * Tlak0 / AktTlak);
+  if (AktObjem > MaxObjem) AktObjem = MaxObjem;
+  Prurez = static_cast<double>(expl(logl(5.585L * AktObjem * AktObjem) / 3.0L));
+  ZrychleniNove = f(static_cast<double>(ext{Vyska} + ext{CasovyKrok} * Rychlost),
+                    static_cast<double>(ext{Rychlost} + ext{CasovyKrok} * Zrychleni));
+  RychlostNova =
+      static_cast<double>((ext{Zrychleni} + ZrychleniNove) * (ext{CasovyKrok} / 2.0L) + Rychlost);
+  VyskaNova =
+      static_cast<double>((ext{Rychlost} + RychlostNova) * (ext{CasovyKrok} / 2.0L) + Vyska);
+  Cas = static_cast<double>(ext{Cas} + CasovyKrok);
+  if (!Prehravani) ++PocetKroku;
+  KrokOdResetu = true;
+  // A NaN or an infinity ends the flight here; the step still counts.
+  if (!(Konecne(VyskaNova) && Konecne(RychlostNova) && Konecne(ZrychleniNove) &&
+        Konecne(Zrychleni) && Konecne(AktObjem) && Konecne(Prurez) && Konecne(Cas)))
+    ChybaVypoctu = true;
+  if (Pozorovatel) Pozorovatel->PoKroku();
+  Vyska = VyskaNova;
+  Rychlost = RychlostNova;
+  Zrychleni = ZrychleniNove;
+  ZrychleniMinule = ZrychleniNove;
+  CasMinuly = Cas;
+  TeplotaMinula = Teplota;
+}
+
+void TLet::Pocitej(std::int32_t n) {
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (LetSkoncil()) continue;
+    Krok();
+  }
+}
+
+double TLet::Odhod() {
+  const double z0 = Zatez;
+  Zatez = static_cast<double>(ZaokrouhliExt(ext{Zatez} - ext{Zatez} * PodilOdhozu));
+  const double ukazana = Zatez;
+  const double odhozeno = static_cast<double>(ext{z0} - Zatez);
+  if (Zatez <= 0) {
+    Zatez = 10;
+    if (Pozorovatel) Pozorovatel->HmotnostKleslaNaNulu();
+  }
+  PrepocitejHmotnost();
+  Zasahy.push_back({TDruhZasahu::Odhod, odhozeno, PocetKroku});
+  return ukazana;
+}
+
+void TLet::Vypust() {
+  const double podil = PodilVypusteni;
+  Prehraj({TDruhZasahu::Vypusteni, podil, PocetKroku});
+  Zasahy.push_back({TDruhZasahu::Vypusteni, podil, PocetKroku});
+}
+
+void TLet::ZmenInterval(std::int32_t Interval) {
+  if (Interval == IntervalReseni) return;
+  NastavInterval(Interval);
+  Zasahy.push_back({TDruhZasahu::ZmenaIntervalu, static_cast<double>(Interval), PocetKroku});
+}
+
+void TLet::Prehraj(const TZasah& z) {
+  switch (z.Druh) {
+    case TDruhZasahu::Vypusteni: {
+      AktObjem = static_cast<double>(ext{AktObjem} - ext{AktObjem} * z.Mnozstvi);
+      if (AktObjem < 1e-10L) {
+        AktObjem = static_cast<double>(1e-10L);
+        if (Pozorovatel) Pozorovatel->BalonVypusten();
+      }
+      // Before the flight's first step no pressure has been evaluated yet:
+      // the volume is still the ground volume.
+      const double tlak = KrokOdResetu ? AktTlak : Tlak0;
+      CelkovaHmotnost = static_cast<double>(ext{CelkovaHmotnost} -
+                                            (ext{CelkovaHmotnost} - Zatez) * z.Mnozstvi);
+      Objem0 = static_cast<double>(ext{AktObjem} * tlak / Tlak0);
+      break;
+    }
+    case TDruhZasahu::Odhod:
+      Zatez = static_cast<double>(ext{Zatez} - z.Mnozstvi);
+      if (Zatez <= 0) {
+        Zatez = 10;
+        if (Pozorovatel) Pozorovatel->HmotnostKleslaNaNulu();
+      }
+      PrepocitejHmotnost();
+      break;
+    case TDruhZasahu::ZmenaIntervalu:
+      NastavInterval(static_cast<std::int32_t>(z.Mnozstvi));
+      break;
+  }
+}
+
+}  // namespace oblakar
+
+namespace oblakar {
+
+void TLet::Proved(const TPlanovanyZasah& z) {
+  switch (z.Druh) {
+    case TDruhZasahu::Odhod:
+      PodilOdhozu = z.Hodnota;
+      Odhod();
+      break;
+    case TDruhZasahu::Vypusteni:
+      PodilVypusteni = z.Hodnota;
+      Vypust();
+      break;
+    case TDruhZasahu::ZmenaIntervalu:
+      ZmenInterval(static_cast<std::int32_t>(z.Hodnota));
+      break;
+  }
+}
+
+}  // namespace oblakar

@@ -1,0 +1,257 @@
+#include "plot/Graf.h"
+
+#include <climits>
+
+#include "model/Cisla.h"
+
+namespace oblakar {
+
+namespace {
+
+using ext = long double;
+
+// Pixel coordinates are clamped this far out: far beyond any image, yet far
+// from the integer limits, so sums with offsets cannot overflow.
+constexpr long long MezPixelu = 1'000'000'000;
+
+int Pixel(ext x) { return static_cast<int>(Zaokrouhli(x, -MezPixelu, MezPixelu)); }
+
+std::string Legenda(std::int32_t Hodnota, const char* Jednotka) {
+  return Cele(Hodnota, 2) + Jednotka;
+}
+
+}  // namespace
+
+TGraf::TGraf(TLet& Let_, TPlatno& Platno_, TOvladaniLetu* Ovladani_)
+    : Let(Let_), Platno(Platno_), Ovladani(Ovladani_) {
+  PodilNuly = static_cast<double>(1.0L - static_cast<ext>(RychlostMax) /
+                                             static_cast<ext>(RychlostMax - RychlostMin));
+  Let.Pozorovatel = this;
+}
+
+TGraf::~TGraf() {
+  if (Let.Pozorovatel == this) Let.Pozorovatel = nullptr;
+}
+
+void TGraf::Geometrie(int SirkaKlienta, int VyskaKlienta, int VyskaPanelu1, int VyskaPanelu2) {
+  Vlevo = 1;
+  Vpravo = SirkaKlienta - 1;
+  Nahore = VyskaPanelu1 + 1;
+  Dole = VyskaKlienta - VyskaPanelu2 - 1;
+  YHorni = Nahore + 30;
+  VyskaGrafu = Dole - Nahore - 60;
+}
+
+void TGraf::Dilky() {
+  const ext v = VyskaGrafu;
+  PixNaMetr = static_cast<double>(v / static_cast<ext>(VyskaMax));
+  PixNaRychlost = static_cast<double>(v / static_cast<ext>(RychlostMax - RychlostMin));
+  PixNaKelvin = static_cast<double>(
+      v / (static_cast<ext>(TeplotaMax - TeplotaMin) / static_cast<ext>(PodilTeploty)));
+  PixNaZrychleni = static_cast<double>(v / static_cast<ext>(ZrychleniMax));
+}
+
+void TGraf::VychoziRozsahy() {
+  RychlostMax = 40;
+  RychlostMin = -20;
+  PixNaRychlost =
+      static_cast<double>(static_cast<ext>(VyskaGrafu) / static_cast<ext>(RychlostMax - RychlostMin));
+  VyskaMaxKm = 40;
+  VyskaMax = 40000;
+  PixNaMetr = static_cast<double>(static_cast<ext>(VyskaGrafu) / static_cast<ext>(VyskaMax));
+}
+
+int TGraf::YVysky(double h) const { return Pixel(static_cast<ext>(Y0) - ext{h} * PixNaMetr); }
+int TGraf::YRychlosti(double v) const {
+  return Pixel(static_cast<ext>(YNuly) - ext{v} * PixNaRychlost);
+}
+int TGraf::YZrychleni(double a) const {
+  return Pixel(static_cast<ext>(Y0) - ext{a} * PixNaZrychleni);
+}
+int TGraf::YTeploty(double T) const {
+  return Pixel((293.0L - T) * PixNaKelvin + static_cast<ext>(YHorni));
+}
+int TGraf::XCasu(double t) const { return Pixel(ext{t} * PixNaSekundu) + X0; }
+
+void TGraf::Osy() {
+  X0 = Vlevo + 55;
+  Y0 = Dole - 30;
+  YNuly = Pixel(static_cast<ext>(Y0) - static_cast<ext>(VyskaGrafu) * PodilNuly);
+  Popisky.clear();
+
+  Platno.NastavStetec(BarvaPozadi);
+  Platno.FillRect(Vlevo, Nahore, Vpravo, Dole);
+
+  Platno.NastavPero(BarvaOs);
+  Platno.MoveTo(X0 - 5, YHorni);
+  Platno.LineTo(X0 + 5, YHorni);
+  const int yT = Pixel(static_cast<ext>(VyskaGrafu) * PodilTeploty) + YHorni;
+  Platno.MoveTo(X0 - 5, yT);
+  Platno.LineTo(X0 + 5, yT);
+
+  Platno.MoveTo(X0, Nahore + 5);
+  Platno.LineTo(X0, Y0);
+  Platno.LineTo(Vpravo - 5, Y0);
+
+  Platno.NastavPero(BarvaRychlosti);
+  Platno.MoveTo(X0 - 5, YNuly);
+  Platno.LineTo(X0 + 3, YNuly);
+  Platno.NastavStylPera(TStylPera::psDot);
+  Platno.LineTo(Vpravo - 5, YNuly);
+  Platno.NastavStylPera(TStylPera::psSolid);
+
+  Platno.NastavBarvuPisma(BarvaOs);
+  Platno.NastavVelikostPisma(12);
+  Platno.TextOut(Vpravo - 50, Y0 + 5, "t / s");
+
+  Platno.NastavPero(BarvaOs);
+  Platno.NastavVelikostPisma(10);
+  PixNaDilek = static_cast<double>(static_cast<ext>(Vpravo - Vlevo - 35) / 12.0L);
+  for (int i = 1; i <= 10; ++i) {
+    XDilku = Pixel(static_cast<ext>(i) * PixNaDilek) + X0;
+    Platno.MoveTo(XDilku, Y0 - 5);
+    Platno.LineTo(XDilku, Y0 + 5);
+    Platno.TextOut(XDilku - 10, Y0 + 7, Cele(i * 500, 0));
+  }
+  PixNaSekundu = static_cast<double>(ext{PixNaDilek} / 500.0L);
+
+  const int x = Vlevo + 5;
+  Platno.NastavBarvuPisma(BarvaOs);
+  Platno.TextOut(x, Nahore + 15, Legenda(VyskaMaxKm, " km"));
+  Platno.NastavBarvuPisma(BarvaRychlosti);
+  Platno.TextOut(x, Nahore + 40, Legenda(RychlostMax, " m/s"));
+  Platno.TextOut(Vlevo + 15, YNuly, "0 m/s");
+  Platno.TextOut(x, Y0 - 15, Legenda(RychlostMin, " m/s"));
+  Platno.NastavBarvuPisma(BarvaZrychleni);
+  Platno.TextOut(x, Nahore + 65, Legenda(ZrychleniMax, " m/s"));
+  Platno.NastavVelikostPisma(8);
+  Platno.TextOut(Vlevo + 46, Nahore + 59, "2");
+  Platno.NastavVelikostPisma(10);
+  Platno.NastavBarvuPisma(BarvaTeploty);
+  Platno.TextOut(x, Nahore + 90, Legenda(TeplotaMax, " °C"));
+  Platno.TextOut(Vlevo + 14, yT, Legenda(TeplotaMin, " °C"));
+}
+
+void TGraf::Popis(int x, int y, TBarva Barva, std::string Text) {
+  Platno.NastavBarvuPisma(Barva);
+  Platno.TextOut(x, y, Text);
+  Popisky.push_back({Let.Cas, std::move(Text)});
+}
+
+void TGraf::Varovani(int Dy, const char* Text) {
+  Popis(Vpravo - 200, Nahore + Dy, BarvaVarovani, Text);
+}
+
+void TGraf::BalonVypusten() { Varovani(20, TextVypusteni); }
+void TGraf::HmotnostKleslaNaNulu() { Varovani(45, TextHmotnosti); }
+
+bool TGraf::Rozsir() {
+  const double v = Let.RychlostNova;
+  const double h = Let.VyskaNova;
+  std::int32_t rMax = RychlostMax, rMin = RychlostMin, vKm = VyskaMaxKm, vMax = VyskaMax;
+  if (rMin > v || rMax < v) {
+    do {
+      if (rMax > INT32_MAX / 2 || rMax < INT32_MIN / 2 || rMin > INT32_MAX / 2 ||
+          rMin < INT32_MIN / 2)
+        return false;
+      rMax *= 2;
+      rMin *= 2;
+    } while (!(rMin < v && v < rMax));
+  }
+  if (vMax < h) {
+    do {
+      if (vMax > INT32_MAX / 2 || vKm > INT32_MAX / 2) return false;
+      vKm *= 2;
+      vMax *= 2;
+    } while (!(vMax > h));
+  }
+  if (rMax != RychlostMax) {
+    RychlostMax = rMax;
+    RychlostMin = rMin;
+    PixNaRychlost = static_cast<double>(static_cast<ext>(VyskaGrafu) / static_cast<ext>(rMax - rMin));
+  }
+  if (vMax != VyskaMax) {
+    VyskaMaxKm = vKm;
+    VyskaMax = vMax;
+    PixNaMetr = static_cast<double>(static_cast<ext>(VyskaGrafu) / static_cast<ext>(vMax));
+  }
+  return true;
+}
+
+void TGraf::PoKroku() {
+  TLet& l = Let;
+  if (l.ChybaVypoctu) {
+    Varovani(70, TextChyby);
+    return;
+  }
+  const int xA = XCasu(l.CasMinuly);
+  const int xB = XCasu(l.Cas);
+
+  Platno.NastavPero(BarvaVysky);
+  Platno.MoveTo(xA, YVysky(l.Vyska));
+  Platno.LineTo(xB, YVysky(l.VyskaNova));
+
+  if (RychlostMin > l.RychlostNova || RychlostMax < l.RychlostNova || VyskaMax < l.VyskaNova) {
+    if (!Rozsir()) {
+      // A range past the 32-bit integers cannot be drawn: the flight fails.
+      l.OznacChybu();
+      Varovani(70, TextChyby);
+      return;
+    }
+    if (!l.Prehravani) {
+      // The redraw replays this step too and leaves it complete.
+      Prekresli();
+      return;
+    }
+    // Inside a replay a nested redraw would count steps and apply records
+    // twice; widen only, and let the redraw run once more.
+    RozsahZmenen = true;
+  }
+
+  Platno.NastavPero(BarvaRychlosti);
+  Platno.MoveTo(xA, YRychlosti(l.Rychlost));
+  Platno.LineTo(xB, YRychlosti(l.RychlostNova));
+  Platno.NastavPero(BarvaZrychleni);
+  Platno.MoveTo(xA, YZrychleni(l.ZrychleniMinule));
+  Platno.LineTo(xB, YZrychleni(l.ZrychleniNove));
+  Platno.NastavPero(BarvaTeploty);
+  Platno.MoveTo(xA, YTeploty(l.TeplotaMinula));
+  Platno.LineTo(xB, YTeploty(l.Teplota));
+
+  const bool klesa = l.Vyska > l.VyskaNova;
+  if (klesa && l.Vyska > 30000 && !l.Vrchol30Oznacen) {
+    l.Vrchol30Oznacen = l.VrcholOznacen = true;
+    Popis(xB, YVysky(l.VyskaNova) - 20, BarvaVysky, Pevne(ext{l.Vyska} / 1000.0L, 5, 2) + " km");
+  }
+  if (klesa && !l.VrcholOznacen) {
+    l.VrcholOznacen = true;
+    Popis(xB, YVysky(l.VyskaNova) - 20, BarvaVysky, Pevne(ext{l.Vyska} / 1000.0L, 5, 2) + " km");
+  }
+  if (l.Rychlost >= l.RychlostNova && !l.RychlostOznacena && l.Cas > 50) {
+    l.RychlostOznacena = true;
+    Popis(xB, YRychlosti(l.RychlostNova) - 20, BarvaRychlosti, Pevne(l.Rychlost, 5, 2) + " m/s");
+  }
+}
+
+void TGraf::Prekresli() {
+  if (Zavirani) return;
+  do {
+    RozsahZmenen = false;
+    Let.NactiParametry(Let.Parametry);
+    Let.Reset(false);
+    Osy();
+    if (Ovladani) Ovladani->PovolStartADalsi();
+    Let.Prehravani = true;
+    std::int32_t k = 0;
+    for (const TZasah& r : Let.Zasahy) {
+      if (r.Krok - k > 0) Let.Pocitej(r.Krok - k);
+      Let.Prehraj(r);
+      k = r.Krok;
+    }
+    if (Let.PocetKroku - k > 0) Let.Pocitej(Let.PocetKroku - k);
+    Let.Prehravani = false;
+  } while (RozsahZmenen);
+  if (Let.LetSkoncil() && Ovladani) Ovladani->LetSkoncil();
+}
+
+}  // namespace oblakar

@@ -1,0 +1,115 @@
+// The flight plot: geometry and scales, axes and legend, the per-step traces
+// with range doubling and peak labels, and the redraw by replay of the journal.
+// Plain numbers and a canvas interface; no widget here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Let.h"
+#include "plot/Platno.h"
+
+namespace oblakar {
+
+/// What a redraw changes on the window's buttons and timer; the window
+/// implements it.
+class TOvladaniLetu {
+ public:
+  virtual ~TOvladaniLetu() = default;
+  /// Every redraw: enable Start and Dalsi.
+  virtual void PovolStartADalsi() = 0;
+  /// The flight is over: timer off; Start, Dalsi, Stop, Odhod, Vypust off; Novy on.
+  virtual void LetSkoncil() = 0;
+};
+
+/// A text that a step or an intervention drew on the plot.
+struct TPopisek {
+  double Cas = 0;  ///< flight time when drawn, s
+  std::string Text;
+};
+
+class TGraf final : public TPozorovatelLetu {
+ public:
+  static constexpr TBarva BarvaOs{255, 255, 255};
+  static constexpr TBarva BarvaPozadi{0, 0, 0};
+  static constexpr TBarva BarvaVysky{255, 255, 255};
+  static constexpr TBarva BarvaRychlosti{255, 255, 0};
+  static constexpr TBarva BarvaZrychleni{0, 255, 0};
+  static constexpr TBarva BarvaTeploty{255, 0, 0};
+  static constexpr TBarva BarvaVarovani{239, 205, 0};
+  static constexpr const char* TextVypusteni = "Balón je zcela vypuštěn!";
+  static constexpr const char* TextHmotnosti = "Hmotnost klesla na 0!";
+  static constexpr const char* TextChyby = "Chyba výpočtu: let byl ukončen!";
+
+  /// Attaches itself as the flight's observer.
+  TGraf(TLet& Let, TPlatno& Platno, TOvladaniLetu* Ovladani = nullptr);
+  ~TGraf() override;
+  TGraf(const TGraf&) = delete;
+  TGraf& operator=(const TGraf&) = delete;
+
+  // Plot rectangle and reference lines, client pixels.
+  int Vlevo = 0, Vpravo = 0, Nahore = 0, Dole = 0;
+  int YHorni = 0;      ///< top of every scale: Nahore + 30
+  int VyskaGrafu = 0;  ///< pixel span of every scale: Dole - Nahore - 60
+  int X0 = 0;          ///< time origin: Vlevo + 55
+  int Y0 = 0;          ///< time axis, zero of altitude and acceleration: Dole - 30
+  int YNuly = 0;       ///< zero-velocity line
+  int XDilku = 0;      ///< x of the time tick being drawn
+
+  // Ranges; altitude and velocity double when a value leaves them.
+  std::int32_t VyskaMaxKm = 40, VyskaMax = 40000;
+  std::int32_t RychlostMax = 40, RychlostMin = -20;
+  std::int32_t ZrychleniMax = 10;
+  std::int32_t TeplotaMax = 20, TeplotaMin = TLet::TeplotaMin;
+
+  double PodilNuly = 0;       ///< 1 - RychlostMax / (RychlostMax - RychlostMin) = 1/3
+  double PodilTeploty = 0.82; ///< share of VyskaGrafu the temperature span takes
+  double PixNaMetr = 0, PixNaRychlost = 0, PixNaKelvin = 0, PixNaZrychleni = 0;
+  double PixNaDilek = 0;      ///< pixels per 500 s
+  double PixNaSekundu = 0;
+
+  /// Closing: every redraw returns at once.
+  bool Zavirani = false;
+
+  /// Texts drawn by steps and interventions since the last `Osy`, in order.
+  std::vector<TPopisek> Popisky;
+
+  /// Plot rectangle from the client size and the two panels' heights.
+  void Geometrie(int SirkaKlienta, int VyskaKlienta, int VyskaPanelu1, int VyskaPanelu2);
+  /// Pixel scales from VyskaGrafu and the current ranges.
+  void Dilky();
+  /// A new flight's ranges: velocity 40/-20, altitude 40 km, and their scales.
+  void VychoziRozsahy();
+  /// The empty plot: background, axes, time ticks, legend.
+  void Osy();
+  /// Redraw by replay: the flight's starting parameters, a reset, the axes,
+  /// the steps and the journal; the flight ends where it was.
+  void Prekresli();
+
+  // Mappings to pixels (round half to even, clamped far outside the image).
+  int YVysky(double h) const;
+  int YRychlosti(double v) const;
+  int YZrychleni(double a) const;
+  int YTeploty(double T) const;
+  int XCasu(double t) const;
+
+  // The flight's observer.
+  void PoKroku() override;
+  void BalonVypusten() override;
+  void HmotnostKleslaNaNulu() override;
+
+ private:
+  void Varovani(int Dy, const char* Text);
+  void Popis(int x, int y, TBarva Barva, std::string Text);
+  /// Doubles the ranges the step's values left; false when a range would
+  /// leave the 32-bit integers (the flight then fails).
+  bool Rozsir();
+
+  TLet& Let;
+  TPlatno& Platno;
+  TOvladaniLetu* Ovladani;
+  bool RozsahZmenen = false;      ///< a replayed step widened a range
+};
+
+}  // namespace oblakar

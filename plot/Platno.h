@@ -1,0 +1,39 @@
+// The small canvas the plot draws through. Coordinates are integer pixels of
+// the main window's client area (x right, y down).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace oblakar {
+
+struct TBarva {
+  std::uint8_t R = 0, G = 0, B = 0;
+  friend bool operator==(const TBarva&, const TBarva&) = default;
+};
+
+enum class TStylPera : std::uint8_t { psSolid, psDot };
+
+class TPlatno {
+ public:
+  virtual ~TPlatno() = default;
+  /// Brush.Color: fills rectangles and the box behind text.
+  virtual void NastavStetec(TBarva Barva) = 0;
+  /// FillRect: left and top inclusive, right and bottom exclusive.
+  virtual void FillRect(int Vlevo, int Nahore, int Vpravo, int Dole) = 0;
+  /// Pen.Color and Pen.Style of the 1-pixel pen.
+  virtual void NastavPero(TBarva Barva) = 0;
+  virtual void NastavStylPera(TStylPera Styl) = 0;
+  /// MoveTo / LineTo: LineTo draws from the current position to (x, y), not
+  /// setting (x, y) itself, and makes (x, y) current.
+  virtual void MoveTo(int x, int y) = 0;
+  virtual void LineTo(int x, int y) = 0;
+  /// Font.Color and Font.Size (points, at 96 dpi).
+  virtual void NastavBarvuPisma(TBarva Barva) = 0;
+  virtual void NastavVelikostPisma(int Body) = 0;
+  /// TextOut: UTF-8 text, top-left corner at (x, y), on an opaque box of the
+  /// brush colour.
+  virtual void TextOut(int x, int y, const std::string& Text) = 0;
+};
+
+}  // namespace oblakar

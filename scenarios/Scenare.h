@@ -1,0 +1,30 @@
+// Flights shared by the tests, the benchmarks and the fuzzer, defined once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "model/Let.h"
+
+namespace oblakar::scenare {
+
+/// The start-up parameters, no intervention: 53 000 steps to the time limit.
+TPlanLetu VychoziLet();
+
+/// The default flight with a 10 % hydrogen release after step 20000 and a
+/// 10 % ballast drop after step 30000; its first maximum is about 32.91 km.
+TPlanLetu VypusteniAOdhod();
+
+/// 20000 m3, 300000 m3, 1000 kg, 100000 Pa: the velocity range doubles at
+/// about 506 s.
+TPlanLetu RychlyLet();
+
+/// Flies a plan as the window would after a new flight: starts it on `Let`
+/// (whose observer, if any, draws it), then steps one at a time, making each
+/// planned intervention live once its step count is reached, until the
+/// flight is over or MaxKroku steps have been taken. `PoKroku`, if given,
+/// runs after every step.
+void Proletet(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku = INT32_MAX,
+              const std::function<void()>& PoKroku = {});
+
+}  // namespace oblakar::scenare
