@@ -31,16 +31,25 @@ double TLet::TeplotaVzduchu(double h) {
   return static_cast<double>(213.16L - static_cast<ext>(TeplotaMin) * (x - 23000.0L) / 20000.0L);
 }
 
-double TLet::f(double h, double v) {
+// The pieces of f, so that the step can schedule its two evaluations.
+double TLet::Tlak(double h) const {
+  return static_cast<double>(ext{Tlak0} * expl(-ext{h} / 7200.0L));
+}
+
+double TLet::ZrychleniPri(double Tlak_, double v) const {
   const ext s = v >= 0 ? 1.0L : -1.0L;
-  AktTlak = static_cast<double>(ext{Tlak0} * expl(-ext{h} / 7200.0L));
-  const double ro = static_cast<double>(ext{AktTlak} * MolHmotnostVzduchu / PlynovaKonstanta /
+  const double ro = static_cast<double>(ext{Tlak_} * MolHmotnostVzduchu / PlynovaKonstanta /
                                         Teplota / 1000.0L);
   const ext vv = v;
   return static_cast<double>(
       ext{ro} / CelkovaHmotnost *
           (ext{AktObjem} * Gravitace - ext{SoucinitelOdporu} * Prurez * vv * vv / 2.0L * s) -
       Gravitace);
+}
+
+double TLet::f(double h, double v) {
+  AktTlak = Tlak(h);
+  return ZrychleniPri(AktTlak, v);
 }
 
 void TLet::PrepocitejHmotnost() {
@@ -97,12 +106,20 @@ TKonec TLet::Konec() const {
 
 void TLet::Krok() {
   Teplota = TeplotaVzduchu(Vyska);
-  Zrychleni = f(Vyska, Rychlost);
+  // The predicted altitude does not depend on the first evaluation, so its
+  // pressure is computed alongside: the two expl calls overlap. Each value is
+  // the one f would give; only the schedule differs.
+  const double VyskaOdhad = static_cast<double>(ext{Vyska} + ext{CasovyKrok} * Rychlost);
+  const double TlakStart = Tlak(Vyska);
+  const double TlakOdhad = Tlak(VyskaOdhad);
+  AktTlak = TlakStart;
+  Zrychleni = ZrychleniPri(TlakStart, Rychlost);
   AktObjem = static_cast<double>(ext{Objem0} * Tlak0 / AktTlak);
   if (AktObjem > MaxObjem) AktObjem = MaxObjem;
   Prurez = static_cast<double>(expl(logl(5.585L * AktObjem * AktObjem) / 3.0L));
-  ZrychleniNove = f(static_cast<double>(ext{Vyska} + ext{CasovyKrok} * Rychlost),
-                    static_cast<double>(ext{Rychlost} + ext{CasovyKrok} * Zrychleni));
+  AktTlak = TlakOdhad;
+  ZrychleniNove =
+      ZrychleniPri(TlakOdhad, static_cast<double>(ext{Rychlost} + ext{CasovyKrok} * Zrychleni));
   RychlostNova =
       static_cast<double>((ext{Zrychleni} + ZrychleniNove) * (ext{CasovyKrok} / 2.0L) + Rychlost);
   VyskaNova =

@@ -187,6 +187,10 @@ class TLet {
   void Proved(const TPlanovanyZasah& z);
 
  private:
+  /// Tlak0 * e^(-h/7200), Pa.
+  double Tlak(double h) const;
+  /// f at a given pressure, without touching AktTlak.
+  double ZrychleniPri(double Tlak_, double v) const;
   void Krok();
   bool KrokOdResetu = false;  ///< a step has been taken since the last reset
 };
