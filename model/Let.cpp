@@ -85,6 +85,9 @@ void TLet::Reset(bool NovyLet) {
   PlynovaKonstanta = 8.3143;
   MolHmotnostVzduchu = 29.0;
   AktObjem = Objem0;
+  // The first step's drag term is Prurez * 0 * 0: zero for any finite stale
+  // cross-section, but NaN for the infinite one a failed flight leaves.
+  Prurez = 0;
   VrcholOznacen = Vrchol30Oznacen = RychlostOznacena = false;
   ChybaVypoctu = false;
   KrokOdResetu = false;

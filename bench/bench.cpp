@@ -1,0 +1,84 @@
+// Benchmarks of the flight: the physics alone, a full redraw, and a live flight
+// in the window. The targets are ratios between them, measured in one run.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cmath>
+#include <memory>
+
+#include "plot/Graf.h"
+#include "plot/ObrazovePlatno.h"
+#include "scenarios/Scenare.h"
+
+#ifdef OBLAKAR_BENCH_UI
+#include <QApplication>
+#include "ui/Unit1.h"
+#endif
+
+namespace {
+
+using namespace oblakar;
+
+// The default flight, model only: 53 000 steps, nothing drawn.
+void BM_LetBezKresleni(benchmark::State& state) {
+  for (auto _ : state) {
+    TLet let;
+    scenare::Proletet(let, scenare::VychoziLet());
+    benchmark::DoNotOptimize(let.Vyska);
+    if (let.PocetKroku != 53000) state.SkipWithError("the default flight is not 53 000 steps");
+  }
+}
+BENCHMARK(BM_LetBezKresleni)->Unit(benchmark::kMillisecond);
+
+// What the extended-precision library calls alone cost for one flight: the
+// three expl and one logl of each step, over 53 000 steps, each step's
+// arguments depending on the previous step as in a flight.
+void BM_PodlahaKnihovny(benchmark::State& state) {
+  for (auto _ : state) {
+    long double h = 0.1L;
+    for (int i = 0; i < 53000; ++i) {
+      const long double a = expl(-h / 7200.0L);
+      const long double b = expl(-(h + 1.0L) / 7200.0L);
+      const long double c = expl(logl(5.585L * h * h + 1.0L) / 3.0L);
+      h += 1e-3L + (a + b + c) * 1e-20L;
+    }
+    benchmark::DoNotOptimize(h);
+  }
+}
+BENCHMARK(BM_PodlahaKnihovny)->Unit(benchmark::kMillisecond);
+
+// A redraw of the finished release-and-drop flight on a 1920 x 1080 client
+// area: fill, axes, 53 000 steps of four segments, labels.
+void BM_Prekresli(benchmark::State& state) {
+  constexpr int Sirka = 1920, Vyska = 1080, Panel1 = 103, Panel2 = 37;
+  TLet let;
+  TObrazovePlatno platno(Sirka, Vyska - Panel1 - Panel2, Panel1, TBarva{240, 240, 240});
+  TGraf graf(let, platno);
+  graf.Geometrie(Sirka, Vyska, Panel1, Panel2);
+  graf.Dilky();
+  graf.VychoziRozsahy();
+  graf.Osy();
+  scenare::Proletet(let, scenare::VypusteniAOdhod());
+  for (auto _ : state) {
+    graf.Prekresli();
+    benchmark::DoNotOptimize(platno.Obraz().constBits());
+  }
+  if (graf.Popisky.size() != 3) state.SkipWithError("the flight does not draw its three labels");
+}
+BENCHMARK(BM_Prekresli)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef OBLAKAR_BENCH_UI
+  QApplication app(argc, argv);
+#else
+  QGuiApplication app(argc, argv);
+#endif
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
