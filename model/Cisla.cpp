@@ -30,11 +30,4 @@ std::string Cele(long long x, int Sirka) {
   return Zarovnej(std::string(buf, r.ptr), Sirka);
 }
 
-long long Zaokrouhli(long double x, long long Min, long long Max) {
-  if (std::isnan(x)) return 0;
-  if (x <= static_cast<long double>(Min)) return Min;
-  if (x >= static_cast<long double>(Max)) return Max;
-  return llrintl(x);
-}
-
 }  // namespace oblakar

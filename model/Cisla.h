@@ -3,6 +3,7 @@
 // always ".", whatever LC_NUMERIC says.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -17,7 +18,13 @@ std::string Cele(long long x, int Sirka);
 
 /// Round half to even from the extended value, clamped to [Min, Max];
 /// NaN gives 0. Nothing out of range or NaN reaches the integer conversion.
-long long Zaokrouhli(long double x, long long Min, long long Max);
+/// Inline: the plot maps ten values a step through it.
+inline long long Zaokrouhli(long double x, long long Min, long long Max) {
+  if (std::isnan(x)) return 0;
+  if (x <= static_cast<long double>(Min)) return Min;
+  if (x >= static_cast<long double>(Max)) return Max;
+  return llrintl(x);
+}
 
 /// Round half to even into the 32-bit range (dialog values, read-outs).
 inline std::int32_t Zaokrouhli32(long double x) {

@@ -4,8 +4,14 @@
 // row `Pocatek` (the plot band); client coordinates are translated.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <map>
 
 #include "plot/Platno.h"
 
@@ -24,6 +30,7 @@ class TObrazovePlatno final : public TPlatno {
   int Pocatek() const { return Pocatek_; }
 
   /// The client-area rectangle touched since the last call, then forgotten.
+  /// Construction and ZmenVelikost count as touching the whole image.
   QRect VezmiZmenu();
 
   void NastavStetec(TBarva Barva) override;
@@ -37,7 +44,21 @@ class TObrazovePlatno final : public TPlatno {
   void TextOut(int x, int y, const std::string& Text) override;
 
  private:
+  struct TPismo {
+    explicit TPismo(const QFont& f) : Font(f), Metriky(f) {}
+    QFont Font;
+    QFontMetrics Metriky;
+  };
+
+  /// Draws the line from image pixel (x0, y0) towards (x1, y1), without the end.
+  void Cara(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
+  /// Widens the touched area by the image pixels [x0, x1] x [y0, y1].
+  void Pridej(int x0, int y0, int x1, int y1);
+  const TPismo& Pismo();
+
   QImage Obraz_;
+  int Sirka_ = 0, Vyska_ = 0;  // of Obraz_, kept at hand for the line path
+  std::ptrdiff_t Radek_ = 0;   // pixels per image row
   int Pocatek_ = 0;
   TBarva Podklad_;
   // Canvas state, as the plot left it.
@@ -45,9 +66,11 @@ class TObrazovePlatno final : public TPlatno {
   TBarva BarvaPisma_{};
   TStylPera Styl_ = TStylPera::psSolid;
   int Body_ = 8;
+  std::map<int, TPismo> Pisma_;    // by pixel size
+  const TPismo* Pismo_ = nullptr;  // for Body_, once asked for
   int PeroX_ = 0, PeroY_ = 0;
-  // Touched area, in image pixels.
-  int ZmenaX0_ = 0, ZmenaY0_ = 0, ZmenaX1_ = -1, ZmenaY1_ = -1;
+  // Touched area, in image pixels; empty while the minimum exceeds the maximum.
+  int ZmenaX0_ = INT_MAX, ZmenaY0_ = INT_MAX, ZmenaX1_ = INT_MIN, ZmenaY1_ = INT_MIN;
 };
 
 }  // namespace oblakar

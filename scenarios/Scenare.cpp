@@ -1,5 +1,7 @@
 #include "scenarios/Scenare.h"
 
+#include <algorithm>
+
 namespace oblakar::scenare {
 
 TPlanLetu VychoziLet() { return {}; }
@@ -26,9 +28,19 @@ void Proletet(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
   };
   zasahy();
   while (!Let.LetSkoncil() && Let.PocetKroku < MaxKroku) {
-    Let.Pocitej(1);
+    // Without a per-step callback, run up to the next intervention in
+    // batches of at most a tick's largest size; a batch past the end of the
+    // flight still walks its skipped passes.
+    std::int32_t n = 1;
+    if (!PoKroku) {
+      const std::int32_t cil = i < Plan.Zasahy.size() ? std::min(Plan.Zasahy[i].Krok, MaxKroku) : MaxKroku;
+      n = std::clamp(cil - Let.PocetKroku, 1, 1000);
+    }
+    const std::int32_t pred = Let.PocetKroku;
+    Let.Pocitej(n);
     zasahy();
     if (PoKroku) PoKroku();
+    if (Let.PocetKroku == pred) break;  // the flight ended inside the batch
   }
 }
 
