@@ -1,0 +1,69 @@
+// The command line of oblakar-let: strict number parsing and the options,
+// turned into one planned flight and the output settings.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "model/Let.h"
+
+namespace oblakar::cli {
+
+/// Exit codes of the runner.
+enum TKod : int {
+  KodUspech = 0,
+  KodChybneVolani = 2,
+  KodChybaVypoctu = 3,
+  KodChybaZapisu = 4,
+};
+
+/// Client area of the window whose plot band the image shows.
+struct TRozmer {
+  std::int32_t Sirka = 1000;
+  std::int32_t Vyska = 700;
+  friend bool operator==(const TRozmer&, const TRozmer&) = default;
+};
+
+inline constexpr TRozmer RozmerMin{700, 560};
+inline constexpr TRozmer RozmerMax{10000, 10000};
+inline constexpr std::int32_t IntervalMin = 10;
+inline constexpr std::int32_t IntervalMax = 200;
+
+struct TVolby {
+  TPlanLetu Plan;
+  std::int32_t MaxKroku = INT32_MAX;
+  std::int32_t Kazdy = 1;  ///< CSV: every N-th step and the last
+  bool Souhrn = false;
+  QString Obrazek;  ///< empty: no image
+  TRozmer Rozmer;
+  bool Napoveda = false;
+  bool Verze = false;
+};
+
+/// The outcome of reading the command line: options, or one line saying
+/// what is wrong (without the program's name).
+struct TRozbor {
+  std::optional<TVolby> Volby;
+  QString Chyba;
+};
+
+/// The whole string as a decimal 32-bit integer with an optional sign;
+/// nothing else (no spaces, no exponent, no base prefix).
+std::optional<std::int32_t> CeleCislo(std::string_view Text);
+
+/// The whole string as a finite decimal number from 0 to 1.
+std::optional<double> Podil(std::string_view Text);
+
+/// "WxH" (or "WXH") of two strict integers, within RozmerMin..RozmerMax.
+std::optional<TRozmer> Rozmer(std::string_view Text);
+
+/// Reads the arguments (the first is the program's name).
+TRozbor RozeberArgumenty(const QStringList& Argumenty);
+
+/// The help text, in Czech.
+QString Napoveda();
+
+}  // namespace oblakar::cli

@@ -1,0 +1,181 @@
+// The command line of oblakar-let, read in process.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/Volby.h"
+
+namespace oblakar::cli {
+namespace {
+
+template <typename T>
+struct TPripad {
+  const char* Jmeno;
+  const char* Text;
+  std::optional<T> Ocekavano;
+};
+
+template <typename T>
+void PrintTo(const TPripad<T>& p, std::ostream* o) {
+  *o << '"' << p.Text << '"';
+}
+
+template <typename T>
+std::string JmenoPripadu(const testing::TestParamInfo<TPripad<T>>& i) {
+  return i.param.Jmeno;
+}
+
+using TCele = TPripad<std::int32_t>;
+class CeleCisloTest : public testing::TestWithParam<TCele> {};
+
+TEST_P(CeleCisloTest, CteCeleRetezecPrisne) {
+  EXPECT_EQ(CeleCislo(GetParam().Text), GetParam().Ocekavano) << '"' << GetParam().Text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cisla, CeleCisloTest,
+    testing::Values(
+        TCele{"nula", "0", 0}, TCele{"zaporne", "-5", -5}, TCele{"plus", "+7", 7},
+        TCele{"nejvetsi", "2147483647", INT32_MAX}, TCele{"nejmensi", "-2147483648", INT32_MIN},
+        TCele{"nad_rozsahem", "2147483648", std::nullopt},
+        TCele{"pod_rozsahem", "-2147483649", std::nullopt}, TCele{"prazdne", "", std::nullopt},
+        TCele{"jen_plus", "+", std::nullopt}, TCele{"jen_minus", "-", std::nullopt},
+        TCele{"dve_znamenka", "+-5", std::nullopt}, TCele{"exponent", "1e3", std::nullopt},
+        TCele{"pismena_za", "12abc", std::nullopt}, TCele{"sestnactkove", "0x10", std::nullopt},
+        TCele{"desetinne", "1.0", std::nullopt}, TCele{"mezera_pred", " 1", std::nullopt},
+        TCele{"mezera_za", "1 ", std::nullopt}),
+    JmenoPripadu<std::int32_t>);
+
+using TPodil = TPripad<double>;
+class PodilTest : public testing::TestWithParam<TPodil> {};
+
+TEST_P(PodilTest, CtePodilOdNulyDoJedne) {
+  const auto x = Podil(GetParam().Text);
+  ASSERT_EQ(x.has_value(), GetParam().Ocekavano.has_value()) << '"' << GetParam().Text << '"';
+  if (x) {
+    EXPECT_EQ(*x, *GetParam().Ocekavano);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Podily, PodilTest,
+    testing::Values(TPodil{"nula", "0", 0.0}, TPodil{"jedna", "1", 1.0},
+                    TPodil{"desetina", "0.1", 0.1}, TPodil{"bez_nuly", ".5", 0.5},
+                    TPodil{"exponent", "1e-1", 0.1}, TPodil{"zaporna_nula", "-0", 0.0},
+                    TPodil{"nad_jednou", "1.5", std::nullopt},
+                    TPodil{"tesne_nad_jednou", "1.0000000000000002", std::nullopt},
+                    TPodil{"zaporny", "-0.1", std::nullopt}, TPodil{"nan", "nan", std::nullopt},
+                    TPodil{"nekonecno", "inf", std::nullopt}, TPodil{"prazdny", "", std::nullopt},
+                    TPodil{"carka", "0,5", std::nullopt},
+                    TPodil{"pismena_za", "0.1x", std::nullopt},
+                    TPodil{"mezera", " 0.1", std::nullopt}),
+    JmenoPripadu<double>);
+
+using TRozmeru = TPripad<TRozmer>;
+class RozmerTest : public testing::TestWithParam<TRozmeru> {};
+
+TEST_P(RozmerTest, CteSirkuAVyskuVMezich) {
+  EXPECT_EQ(Rozmer(GetParam().Text), GetParam().Ocekavano) << '"' << GetParam().Text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Rozmery, RozmerTest,
+                         testing::Values(TRozmeru{"vychozi", "1000x700", TRozmer{1000, 700}},
+                                         TRozmeru{"nejmensi_velke_x", "700X560", TRozmer{700, 560}},
+                                         TRozmeru{"nejvetsi", "10000x10000", TRozmer{10000, 10000}},
+                                         TRozmeru{"uzky", "699x560", std::nullopt},
+                                         TRozmeru{"nizky", "700x559", std::nullopt},
+                                         TRozmeru{"siroky", "10001x700", std::nullopt},
+                                         TRozmeru{"bez_vysky", "1000", std::nullopt},
+                                         TRozmeru{"prazdna_vyska", "1000x", std::nullopt},
+                                         TRozmeru{"prazdna_sirka", "x700", std::nullopt},
+                                         TRozmeru{"tri_cisla", "1000x700x1", std::nullopt},
+                                         TRozmeru{"krizek", "1000×700", std::nullopt},
+                                         TRozmeru{"zaporna", "-1000x700", std::nullopt}),
+                         JmenoPripadu<TRozmer>);
+
+TVolby Rozeber(QStringList a) {
+  a.prepend("oblakar-let");
+  const TRozbor r = RozeberArgumenty(a);
+  EXPECT_TRUE(r.Volby.has_value()) << r.Chyba.toStdString();
+  EXPECT_TRUE(r.Chyba.isEmpty());
+  return r.Volby.value_or(TVolby{});
+}
+
+TEST(RozeberArgumenty, BezVolebJeVychoziLet) {
+  const TVolby v = Rozeber({});
+  EXPECT_EQ(v.Plan.Parametry, TParametry{});
+  EXPECT_EQ(v.Plan.Parametry.Objem, 20000);
+  EXPECT_EQ(v.Plan.Parametry.ObjemMax, 100000);
+  EXPECT_EQ(v.Plan.Parametry.Hmotnost, 1500);
+  EXPECT_EQ(v.Plan.Parametry.Tlak, 100000);
+  EXPECT_EQ(v.Plan.Interval, 100);
+  EXPECT_TRUE(v.Plan.Zasahy.empty());
+  EXPECT_EQ(v.MaxKroku, INT32_MAX);
+  EXPECT_EQ(v.Kazdy, 1);
+  EXPECT_FALSE(v.Souhrn);
+  EXPECT_TRUE(v.Obrazek.isEmpty());
+  EXPECT_EQ(v.Rozmer, (TRozmer{1000, 700}));
+  EXPECT_FALSE(v.Napoveda);
+}
+
+TEST(RozeberArgumenty, HodnotyObouZapisuPadnouNaSvaMista) {
+  const TVolby v = Rozeber({"--objem", "-5", "--max-objem=300000", "--hmotnost", "+1000",
+                            "--tlak=0", "--interval", "200", "--kroky=0", "--kazdy", "7",
+                            "--obrazek", "graf.png", "--rozmer=800X600"});
+  EXPECT_EQ(v.Plan.Parametry, (TParametry{-5, 300000, 1000, 0}));
+  EXPECT_EQ(v.Plan.Interval, 200);
+  EXPECT_EQ(v.MaxKroku, 0);
+  EXPECT_EQ(v.Kazdy, 7);
+  EXPECT_EQ(v.Obrazek, "graf.png");
+  EXPECT_EQ(v.Rozmer, (TRozmer{800, 600}));
+
+  const TVolby s = Rozeber({"--souhrn", "--objem", "1", "--objem", "2"});
+  EXPECT_TRUE(s.Souhrn);
+  EXPECT_EQ(s.Plan.Parametry.Objem, 2) << "the last of repeated values counts";
+}
+
+TEST(RozeberArgumenty, ZasahyJdouVPoradiZadaniNapricVolbami) {
+  const TVolby v =
+      Rozeber({"--vypust", "0:1", "--odhod=5:0.1", "--zmena-intervalu", "5:50", "--kroky", "9",
+               "--vypust=5:.25", "--odhod", "7:1", "--zmena-intervalu=7:10"});
+  struct {
+    std::int32_t Krok;
+    TDruhZasahu Druh;
+    double Hodnota;
+  } const ocekavane[] = {
+      {0, TDruhZasahu::Vypusteni, 1.0},     {5, TDruhZasahu::Odhod, 0.1},
+      {5, TDruhZasahu::ZmenaIntervalu, 50}, {5, TDruhZasahu::Vypusteni, 0.25},
+      {7, TDruhZasahu::Odhod, 1.0},         {7, TDruhZasahu::ZmenaIntervalu, 10},
+  };
+  ASSERT_EQ(v.Plan.Zasahy.size(), std::size(ocekavane));
+  for (std::size_t i = 0; i < std::size(ocekavane); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(v.Plan.Zasahy[i].Krok, ocekavane[i].Krok);
+    EXPECT_EQ(v.Plan.Zasahy[i].Druh, ocekavane[i].Druh);
+    EXPECT_EQ(v.Plan.Zasahy[i].Hodnota, ocekavane[i].Hodnota);
+  }
+  EXPECT_EQ(v.MaxKroku, 9);
+}
+
+TEST(RozeberArgumenty, NapovedaMaPrednostPredHodnotami) {
+  for (const char* h : {"--help", "-h"}) {
+    const TVolby v = Rozeber({"--interval", "5", h});
+    EXPECT_TRUE(v.Napoveda) << h;
+  }
+  EXPECT_TRUE(Rozeber({"--version"}).Verze);
+}
+
+TEST(RozeberArgumenty, ChybaJeJednaVetaBezJmenaProgramu) {
+  const TRozbor r = RozeberArgumenty({"oblakar-let", "--odhod", "100:0.1", "--vypust", "50:0.1"});
+  ASSERT_FALSE(r.Volby);
+  EXPECT_FALSE(r.Chyba.isEmpty());
+  EXPECT_FALSE(r.Chyba.contains('\n'));
+  EXPECT_FALSE(r.Chyba.startsWith("oblakar-let"));
+  EXPECT_TRUE(r.Chyba.contains("--vypust")) << r.Chyba.toStdString();
+}
+
+}  // namespace
+}  // namespace oblakar::cli
