@@ -1,0 +1,57 @@
+# Shared set-up of run.sh and test.sh (sourced, not run): installs what a
+# fresh Debian 12 machine lacks to configure, build and test Oblakar.
+
+OBLAKAR_PACKAGES=(
+  build-essential cmake g++
+  # Qt 6 Widgets; Qt6Gui's CMake package needs the OpenGL and Vulkan headers,
+  # the tests need the offscreen platform plugin.
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libglx-dev libopengl-dev libvulkan-dev
+  libgtest-dev googletest libgmock-dev libbenchmark-dev
+  # Sanitizer build and libFuzzer.
+  clang-14 libclang-rt-14-dev
+  # A font for the plot's text, an X server for looking at the window, and
+  # locale data for the tests that check the formats under a Czech locale.
+  fonts-dejavu-core xvfb xauth locales
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "error: need root or sudo for: $*" >&2
+    return 1
+  fi
+}
+
+install_missing_packages() {
+  local missing=() p
+  for p in "${OBLAKAR_PACKAGES[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  if [ "${#missing[@]}" -eq 0 ]; then
+    echo "setup: all ${#OBLAKAR_PACKAGES[@]} packages are installed"
+    return 0
+  fi
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update </dev/null
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+    "${missing[@]}" </dev/null
+}
+
+# The number format tests run under cs_CZ.UTF-8 when the machine has it
+# (they skip otherwise); generating it is cheap, a failure is not fatal.
+ensure_czech_locale() {
+  if locale -a 2>/dev/null | grep -qiE '^cs_CZ\.utf-?8$'; then return 0; fi
+  [ -e /usr/share/i18n/locales/cs_CZ ] || return 0
+  echo "setup: generating the cs_CZ.UTF-8 locale"
+  as_root localedef -i cs_CZ -c -f UTF-8 cs_CZ.UTF-8 </dev/null ||
+    echo "setup: could not generate cs_CZ.UTF-8; the locale tests will be skipped" >&2
+}
+
+oblakar_setup() {
+  install_missing_packages
+  ensure_czech_locale
+}

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Builds everything into build/ and runs the tests, then the same tests in a
+# sanitizer build (build-asan, clang 14). The exit code is the verdict of all
+# stages; the last line sums up the tests of both.
+#
+#   OBLAKAR_SKIP_ASAN=1 ./test.sh   skips the sanitizer stage (quick local runs)
+set -euo pipefail
+cd "$(dirname "$0")"
+. .ci/setup.sh
+oblakar_setup
+
+export QT_QPA_PLATFORM=offscreen
+JOBS=$(nproc)
+PASSED=0
+FAILED=0
+SKIPPED=0
+VERDICT=0
+
+# run_ctest DIR: runs the tests of a build directory and adds its counts.
+run_ctest() {
+  local dir=$1 log="$1/ctest.log" rc line total failed skipped
+  set +e
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 900 -j"$JOBS" 2>&1 |
+    tee "$log"
+  rc=${PIPESTATUS[0]}
+  set -e
+  line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -n "$line" ]; then
+    failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+    skipped=$(grep -cE '^[[:space:]]*[0-9]+ - .*\(Skipped\)$' "$log" || true)
+    PASSED=$((PASSED + total - failed - skipped))
+    FAILED=$((FAILED + failed))
+    SKIPPED=$((SKIPPED + skipped))
+  else
+    # ctest ran no test at all: count the stage as one failure.
+    FAILED=$((FAILED + 1))
+  fi
+  [ "$rc" -eq 0 ] || VERDICT=1
+}
+
+# build_stage NAME DIR CMAKE-ARGS...: configures and builds; a failure counts
+# as one failed test of the summary.
+build_stage() {
+  local name=$1 dir=$2
+  shift 2
+  echo "=== $name: configure and build ($dir)"
+  if cmake -S . -B "$dir" "$@" && cmake --build "$dir" -j"$JOBS"; then
+    return 0
+  fi
+  echo "=== $name: build FAILED" >&2
+  FAILED=$((FAILED + 1))
+  VERDICT=1
+  return 1
+}
+
+main_stage() {
+  if build_stage "main" build -DCMAKE_BUILD_TYPE=Release; then
+    echo "=== main: tests"
+    run_ctest build
+  fi
+}
+
+# Second stage: the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, built with clang 14.
+sanitizer_stage() {
+  if [ "${OBLAKAR_SKIP_ASAN:-0}" = 1 ]; then
+    echo "=== sanitizers: skipped (OBLAKAR_SKIP_ASAN=1)"
+    return 0
+  fi
+  if CC=clang-14 CXX=clang++-14 build_stage "sanitizers" build-asan \
+    -DOBLAKAR_SANITIZE=ON -DOBLAKAR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
+    echo "=== sanitizers: tests"
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      run_ctest build-asan
+  fi
+}
+
+# Third stage: a bounded libFuzzer run of the flight (build-fuzz, clang 14,
+# with ASan and UBSan). The seed corpus is copied, never written into.
+#   OBLAKAR_FUZZ_SECONDS=N   how long it runs (default 45)
+fuzz_stage() {
+  if [ "${OBLAKAR_SKIP_FUZZ:-0}" = 1 ]; then
+    echo "=== fuzz: skipped (OBLAKAR_SKIP_FUZZ=1)"
+    return 0
+  fi
+  local dir=build-fuzz corpus
+  echo "=== fuzz: configure and build ($dir)"
+  if ! CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -DOBLAKAR_FUZZ=ON -DOBLAKAR_SANITIZE=ON \
+    -DOBLAKAR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo ||
+    ! cmake --build "$dir" -j"$JOBS" --target oblakar-fuzz; then
+    echo "=== fuzz: build FAILED" >&2
+    FAILED=$((FAILED + 1))
+    VERDICT=1
+    return 0
+  fi
+  corpus=$(mktemp -d)
+  cp fuzz/korpus/* "$corpus"/
+  echo "=== fuzz: running for ${OBLAKAR_FUZZ_SECONDS:-45} s"
+  if (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ./oblakar-fuzz -max_total_time="${OBLAKAR_FUZZ_SECONDS:-45}" -rss_limit_mb=2048 \
+    -print_final_stats=1 "$corpus" 2>&1 | tee fuzz.log | grep -E 'DONE|ERROR|SUMMARY|stat::number_of_executed_units'; exit "${PIPESTATUS[0]}"); then
+    echo "=== fuzz: passed"
+    PASSED=$((PASSED + 1))
+  else
+    echo "=== fuzz: FAILED (see $dir/fuzz.log; the crashing input is in $dir)" >&2
+    FAILED=$((FAILED + 1))
+    VERDICT=1
+  fi
+  rm -rf "$corpus"
+}
+
+main_stage
+sanitizer_stage
+fuzz_stage
+
+if [ "$VERDICT" -eq 0 ]; then echo "=== all stages passed"; else echo "=== FAILED" >&2; fi
+if [ "$SKIPPED" -gt 0 ]; then
+  echo "Summary: $PASSED passed, $FAILED failed, $SKIPPED skipped"
+else
+  echo "Summary: $PASSED passed, $FAILED failed"
+fi
+exit "$VERDICT"
