@@ -1,0 +1,461 @@
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <climits>
+#include <string>
+
+#include "model/Cisla.h"
+#include "ui/Popisek.h"
+#include "ui/Unit2.h"
+
+using oblakar::Cele;
+using oblakar::Pevne;
+using oblakar::Popisek;
+using oblakar::TParametry;
+using oblakar::Zaokrouhli;
+using oblakar::Zaokrouhli32;
+
+namespace {
+
+using ext = long double;
+
+// Size of the window before it is maximized.
+constexpr int SirkaNavrhu = 760;
+constexpr int VyskaNavrhu = 560;
+
+// Pixel sizes of the fonts at 96 dpi: the window's 8 pt, and the 10 pt units.
+constexpr int PxOkna = 11;
+constexpr int PxJednotek = 13;
+
+oblakar::TBarva BarvaOkna() {
+  const QColor c = QApplication::palette().color(QPalette::Window);
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// An integer read-out: the value rounded on its own, in at least Sirka characters.
+QString CeleZaokrouhlene(ext x, int Sirka) {
+  return Text(Cele(Zaokrouhli(x, LLONG_MIN, LLONG_MAX), Sirka));
+}
+
+QPushButton* Tlacitko(QWidget* Rodic, const char* Jmeno, const QString& Text, int x, int y, int w) {
+  auto* b = new QPushButton(Text, Rodic);
+  b->setObjectName(QString::fromLatin1(Jmeno));
+  b->setGeometry(x, y, w, 25);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QLineEdit* Pole(QWidget* Rodic, const char* Jmeno, int x, int y, int w) {
+  auto* e = new QLineEdit(Rodic);
+  e->setObjectName(QString::fromLatin1(Jmeno));
+  e->setGeometry(x, y, w, 21);
+  // The formats pad on the left; right alignment keeps the digits at the edge
+  // when a number is longer than its field.
+  e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return e;
+}
+
+QLineEdit* Udaj(QWidget* Rodic, const char* Jmeno, int x, int y, int w) {
+  QLineEdit* e = Pole(Rodic, Jmeno, x, y, w);
+  e->setReadOnly(true);
+  e->setFocusPolicy(Qt::NoFocus);
+  QFont f = e->font();
+  f.setBold(true);
+  e->setFont(f);
+  return e;
+}
+
+QSlider* Posuvnik(QWidget* Rodic, const char* Jmeno, int y) {
+  auto* s = new QSlider(Qt::Horizontal, Rodic);
+  s->setObjectName(QString::fromLatin1(Jmeno));
+  s->setGeometry(148, y, 120, 30);
+  s->setRange(0, 20);
+  s->setValue(2);
+  s->setSingleStep(2);
+  s->setPageStep(2);
+  s->setTickInterval(1);
+  s->setTickPosition(QSlider::TicksBelow);
+  return s;
+}
+
+QSpinBox* Cislo(QWidget* Rodic, const char* Jmeno, int y, int Min, int Max) {
+  auto* s = new QSpinBox(Rodic);
+  s->setObjectName(QString::fromLatin1(Jmeno));
+  s->setGeometry(641, y, 48, 22);
+  s->setRange(Min, Max);
+  // A typed value out of range is clamped, not dropped.
+  s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  return s;
+}
+
+QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
+  auto* p = new QFrame(Rodic);
+  p->setObjectName(QString::fromLatin1(Jmeno));
+  p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  p->setLineWidth(1);
+  p->setAutoFillBackground(true);
+  return p;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* Rodic)
+    : QWidget(Rodic),
+      Platno(SirkaNavrhu, VyskaNavrhu - VyskaPanelu1 - VyskaPanelu2, VyskaPanelu1, BarvaOkna()),
+      Graf(Let, Platno, this),
+      Zavirani(Graf.Zavirani) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Oblakar"));
+  setMinimumSize(700, 560);
+  QFont f = font();
+  f.setPixelSize(PxOkna);
+  setFont(f);
+  // The plot image and the panels cover the whole client area.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  resize(SirkaNavrhu, VyskaNavrhu);
+
+  VytvorOvladani();
+  Inicializuj();
+  Form2_ = new TForm2(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::VytvorOvladani() {
+  Panel1 = Panel(this, "Panel1");
+  Panel2 = Panel(this, "Panel2");
+  QWidget* p = Panel1;
+
+  Popisek(p, "Label6", QStringLiteral("Hmotnost odhazované zátěže:"), 5, 12, PxOkna, 142);
+  TrackBarHmotnost = Posuvnik(p, "TrackBarHmotnost", 8);
+  EditOdhHmotnost = Pole(p, "EditOdhHmotnost", 264, 8, 49);
+  Popisek(p, "Label9", QStringLiteral("kg"), 316, 10, PxJednotek, 27);
+  Odhod = Tlacitko(p, "Odhod", QStringLiteral("&Odhoď zátěž"), 344, 8, 81);
+  Popisek(p, "Label22", QStringLiteral("Zbylá zátěž:"), 440, 12, PxOkna, 87);
+  EditZatez = Udaj(p, "EditZatez", 440, 32, 57);
+  Popisek(p, "Label23", QStringLiteral("kg"), 500, 34, PxJednotek, 27);
+  Popisek(p, "Label8", QStringLiteral("Časový interval řešení"), 528, 12, PxOkna, 112);
+  SpinEditInterval = Cislo(p, "SpinEditInterval", 8, 10, 200);
+  Popisek(p, "Label12", QStringLiteral("ms"), 692, 12, PxOkna);
+
+  Popisek(p, "Label7", QStringLiteral("Objem vypouštěného vodíku:"), 5, 44, PxOkna, 142);
+  TrackBarObjem = Posuvnik(p, "TrackBarObjem", 40);
+  EditVypObjem = Pole(p, "EditVypObjem", 264, 40, 49);
+  Popisek(p, "Label24", QStringLiteral("m"), 316, 42, PxJednotek, 11);
+  Popisek(p, "Label25", QStringLiteral("3"), 326, 39, PxOkna);
+  Vypust = Tlacitko(p, "Vypust", QStringLiteral("&Vypusť vodík"), 344, 40, 81);
+  Label13 = Popisek(p, "Label13", QStringLiteral("Zobrazovat hodnoty po"), 528, 44, PxOkna, 112);
+  SpinEditKolikrat = Cislo(p, "SpinEditKolikrat", 40, 2, 1000);
+  Label14 = Popisek(p, "Label14", QStringLiteral("intervalech"), 692, 44, PxOkna);
+
+  Start = Tlacitko(p, "Start", QStringLiteral("&START"), 8, 72, 65);
+  Stop = Tlacitko(p, "Stop", QStringLiteral("S&TOP"), 96, 72, 65);
+  Dalsi = Tlacitko(p, "Dalsi", QStringLiteral("&Další hodnota"), 184, 72, 89);
+  Novy = Tlacitko(p, "Novy", QStringLiteral("&Nový let"), 320, 72, 73);
+  CheckBox1 = new QCheckBox(QStringLiteral("Zobrazovat všechny hodnoty"), p);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setGeometry(544, 72, 193, 17);
+
+  p = Panel2;
+  Popisek(p, "Label1", QStringLiteral("Výška"), 5, 12, PxOkna, 31);
+  EditVyska = Udaj(p, "EditVyska", 37, 8, 52);
+  Popisek(p, "Label15", QStringLiteral("km"), 92, 12, PxOkna, 33);
+  Popisek(p, "Label2", QStringLiteral("Rychlost"), 126, 12, PxOkna, 43);
+  EditRychlost = Udaj(p, "EditRychlost", 170, 8, 56);
+  Popisek(p, "Label16", QStringLiteral("m/s"), 229, 12, PxOkna, 37);
+  Popisek(p, "Label3", QStringLiteral("Zrychlení"), 267, 12, PxOkna, 46);
+  EditZrychleni = Udaj(p, "EditZrychleni", 314, 8, 56);
+  Popisek(p, "Label18", QStringLiteral("m/s"), 373, 12, PxOkna, 18);
+  Popisek(p, "Label17", QStringLiteral("2"), 391, 6, PxOkna);
+  Popisek(p, "Label4", QStringLiteral("Objem"), 417, 12, PxOkna, 32);
+  EditObjem = Udaj(p, "EditObjem", 450, 8, 81);
+  Popisek(p, "Label19", QStringLiteral("m"), 534, 12, PxOkna);
+  Popisek(p, "Label20", QStringLiteral("3"), 542, 6, PxOkna);
+  Popisek(p, "Label5", QStringLiteral("Teplota"), 568, 12, PxOkna, 38);
+  EditTeplota = Udaj(p, "EditTeplota", 607, 8, 56);
+  Popisek(p, "Label21", QStringLiteral("°C"), 666, 12, PxOkna);
+
+  QWidget* Poradi[] = {Start,
+                       Stop,
+                       Dalsi,
+                       Novy,
+                       Odhod,
+                       Vypust,
+                       SpinEditInterval,
+                       SpinEditKolikrat,
+                       CheckBox1,
+                       EditZatez,
+                       TrackBarObjem,
+                       TrackBarHmotnost,
+                       EditOdhHmotnost,
+                       EditVypObjem};
+  for (std::size_t i = 1; i < std::size(Poradi); ++i) setTabOrder(Poradi[i - 1], Poradi[i]);
+
+  Timer = new QTimer(this);
+  Timer->setObjectName(QStringLiteral("Timer"));
+  Timer->setInterval(1);
+  Timer->setTimerType(Qt::PreciseTimer);
+
+  connect(Timer, &QTimer::timeout, this, &TForm1::Simulace_letu);
+  connect(Start, &QPushButton::clicked, this, &TForm1::StartClick);
+  connect(Stop, &QPushButton::clicked, this, &TForm1::StopClick);
+  connect(Dalsi, &QPushButton::clicked, this, &TForm1::DalsiClick);
+  connect(Novy, &QPushButton::clicked, this, &TForm1::NovyClick);
+  connect(Odhod, &QPushButton::clicked, this, &TForm1::OdhodClick);
+  connect(Vypust, &QPushButton::clicked, this, &TForm1::VypustClick);
+  connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+  connect(SpinEditInterval, &QSpinBox::editingFinished, this, &TForm1::SpinEditIntervalExit);
+  connect(SpinEditKolikrat, &QSpinBox::editingFinished, this, &TForm1::SpinEditKolikratExit);
+  connect(TrackBarObjem, &QSlider::valueChanged, this, &TForm1::TrackBarObjemChange);
+  connect(TrackBarHmotnost, &QSlider::valueChanged, this, &TForm1::TrackBarHmotnostChange);
+}
+
+void TForm1::Inicializuj() {
+  for (QPushButton* b : {Stop, Start, Dalsi, Odhod, Vypust}) b->setEnabled(false);
+  Timer->stop();
+
+  PrvniSpusteni = true;
+  Zavirani = false;
+  Graf.XDilku = 0;
+
+  Panel1->setGeometry(0, 0, width(), VyskaPanelu1);
+  Panel2->setGeometry(0, height() - VyskaPanelu2, width(), VyskaPanelu2);
+  Graf.Geometrie(width(), height(), VyskaPanelu1, VyskaPanelu2);
+
+  Let.NactiParametry(TParametry{});
+  Let.PrepocitejHmotnost();
+  Let.NastavInterval(100);
+  Let.Kolikrat = 50;
+
+  SpinEditInterval->setValue(100);
+  SpinEditKolikrat->setValue(50);
+  CheckBox1->setChecked(false);
+
+  Graf.Dilky();
+  Let.Zasahy.clear();
+
+  Let.PodilOdhozu = static_cast<double>(static_cast<ext>(TrackBarHmotnost->value()) /
+                                        static_cast<ext>(TrackBarHmotnost->maximum()));
+  Let.PodilVypusteni = static_cast<double>(static_cast<ext>(TrackBarObjem->value()) /
+                                           static_cast<ext>(TrackBarObjem->maximum()));
+}
+
+void TForm1::Simulace_letu() {
+  Let.Pocitej(Let.Kolikrat);
+
+  EditVyska->setText(Text(Pevne(static_cast<ext>(Let.VyskaNova) / 1000.0L, 7, 2)));
+  EditRychlost->setText(Text(Pevne(Let.RychlostNova, 8, 2)));
+  EditZrychleni->setText(Text(Pevne(Let.ZrychleniNove, 9, 2)));
+  EditObjem->setText(Text(Pevne(Let.AktObjem, 11, 2)));
+  EditTeplota->setText(Text(Pevne(static_cast<ext>(Let.Teplota) - 273.0L, 8, 2)));
+  UkazVypoustenyObjem();
+
+  if (Let.LetSkoncil()) LetSkoncil();
+  UkazZmenu();
+}
+
+void TForm1::StartClick() {
+  Vypust->setEnabled(true);
+  Odhod->setEnabled(true);
+  Start->setEnabled(false);
+  Dalsi->setEnabled(false);
+  Stop->setEnabled(true);
+  Timer->start();
+}
+
+void TForm1::StopClick() {
+  Timer->stop();
+  Stop->setEnabled(false);
+  Start->setEnabled(true);
+  Dalsi->setEnabled(true);
+}
+
+void TForm1::DalsiClick() {
+  Vypust->setEnabled(true);
+  Odhod->setEnabled(true);
+  Simulace_letu();
+}
+
+void TForm1::NovyClick() {
+  TForm2& d = *Form2_;
+  if (PrvniSpusteni) {
+    d.NastavObjem(Zaokrouhli32(Let.Objem0));
+    d.NastavObjemMax(Zaokrouhli32(Let.MaxObjem));
+    d.NastavHmotnost(Zaokrouhli32(Let.Zatez));
+    d.NastavTlak(Zaokrouhli32(Let.Tlak0));
+    PrvniSpusteni = false;
+  }
+  // The timer keeps ticking inside exec(): a running flight goes on meanwhile.
+  d.exec();
+  // Closing by the title bar counts as OK.
+  const TParametry p{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
+  Let.NactiParametry(p);
+  Let.PrepocitejHmotnost();
+  Graf.VychoziRozsahy();
+
+  EditVyska->setText(QStringLiteral("0"));
+  EditRychlost->setText(QStringLiteral("0"));
+  EditZrychleni->setText(QStringLiteral("0"));
+  EditObjem->setText(Text(Pevne(Let.Objem0, 11, 2)));
+  EditTeplota->setText(QStringLiteral("       20"));
+  EditZatez->setText(Text(Pevne(Let.Zatez, 11, 0)));
+  UkazOdhazovanouHmotnost();
+  EditVypObjem->setText(
+      CeleZaokrouhlene(static_cast<ext>(Let.Objem0) * static_cast<ext>(Let.PodilVypusteni), 8));
+
+  Let.NovyLet(p);
+  Graf.Osy();
+  Start->setEnabled(true);
+  Dalsi->setEnabled(true);
+  Vypust->setEnabled(false);
+  Odhod->setEnabled(false);
+  UkazZmenu();
+}
+
+void TForm1::CheckBox1Click() {
+  const bool Vse = CheckBox1->isChecked();
+  if (Vse) {
+    Let.Kolikrat = 1;
+  } else {
+    SpinEditKolikrat->interpretText();
+    Let.Kolikrat = SpinEditKolikrat->value();
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{SpinEditKolikrat, Label13, Label14})
+    w->setEnabled(!Vse);
+}
+
+void TForm1::SpinEditIntervalExit() {
+  SpinEditInterval->interpretText();
+  Let.ZmenInterval(SpinEditInterval->value());
+}
+
+void TForm1::SpinEditKolikratExit() {
+  SpinEditKolikrat->interpretText();
+  Let.Kolikrat = SpinEditKolikrat->value();
+}
+
+void TForm1::TrackBarObjemChange() {
+  Let.PodilVypusteni = static_cast<double>(static_cast<ext>(TrackBarObjem->value()) /
+                                           static_cast<ext>(TrackBarObjem->maximum()));
+  UkazVypoustenyObjem();
+}
+
+void TForm1::TrackBarHmotnostChange() {
+  Let.PodilOdhozu = static_cast<double>(static_cast<ext>(TrackBarHmotnost->value()) /
+                                        static_cast<ext>(TrackBarHmotnost->maximum()));
+  UkazOdhazovanouHmotnost();
+}
+
+void TForm1::OdhodClick() {
+  const double Zbyla = Let.Odhod();
+  EditZatez->setText(Text(Pevne(Zbyla, 11, 0)));
+  UkazOdhazovanouHmotnost();
+  UkazZmenu();
+}
+
+void TForm1::VypustClick() {
+  Let.Vypust();
+  UkazVypoustenyObjem();
+  EditObjem->setText(Text(Pevne(Let.AktObjem, 11, 2)));
+  UkazZmenu();
+}
+
+void TForm1::FormResize() {
+  // A resize pauses a running flight; Start resumes it.
+  Timer->stop();
+  Stop->setEnabled(false);
+
+  const int w = width(), h = height();
+  Panel1->setGeometry(0, 0, w, VyskaPanelu1);
+  Panel2->setGeometry(0, h - VyskaPanelu2, w, VyskaPanelu2);
+  Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
+  Graf.Dilky();
+  Platno.ZmenVelikost(w, h - VyskaPanelu1 - VyskaPanelu2, VyskaPanelu1);
+
+  // Only the first resize hands the start-up parameters to the dialog and to the
+  // flight; later ones must not restart the flight from values an intervention
+  // has changed since.
+  if (PrvniSpusteni && !DialogNaplnen) {
+    const TParametry p{Zaokrouhli32(Let.Objem0), Zaokrouhli32(Let.MaxObjem),
+                       Zaokrouhli32(Let.Zatez), Zaokrouhli32(Let.Tlak0)};
+    Form2_->NastavObjem(p.Objem);
+    Form2_->NastavObjemMax(p.ObjemMax);
+    Form2_->NastavHmotnost(p.Hmotnost);
+    Form2_->NastavTlak(p.Tlak);
+    Let.NactiParametry(p);
+    DialogNaplnen = true;
+  }
+
+  Graf.Prekresli();
+  UkazZmenu();
+}
+
+void TForm1::FormPaint(QPaintEvent* Udalost) {
+  // The plot is kept in the image; a paint only shows the part asked for.
+  QPainter Malir(this);
+  const QImage& Obraz = Platno.Obraz();
+  const QRect Pas(QPoint(0, Platno.Pocatek()), Obraz.size());
+  for (const QRect& r : Udalost->region()) {
+    const QRect Cil = r.intersected(Pas);
+    if (!Cil.isEmpty()) Malir.drawImage(Cil.topLeft(), Obraz, Cil.translated(0, -Pas.top()));
+  }
+}
+
+void TForm1::FormClose() {
+  Zavirani = true;
+  Timer->stop();
+}
+
+void TForm1::PovolStartADalsi() {
+  Start->setEnabled(true);
+  Dalsi->setEnabled(true);
+}
+
+void TForm1::LetSkoncil() {
+  Timer->stop();
+  for (QPushButton* b : {Start, Dalsi, Stop, Odhod, Vypust}) b->setEnabled(false);
+  Novy->setEnabled(true);
+}
+
+void TForm1::resizeEvent(QResizeEvent* Udalost) {
+  QWidget::resizeEvent(Udalost);
+  FormResize();
+}
+
+void TForm1::paintEvent(QPaintEvent* Udalost) { FormPaint(Udalost); }
+
+void TForm1::closeEvent(QCloseEvent* Udalost) {
+  FormClose();
+  Udalost->accept();
+}
+
+void TForm1::UkazZmenu() {
+  const QRect r = Platno.VezmiZmenu();
+  if (!r.isEmpty()) update(r);
+}
+
+void TForm1::UkazOdhazovanouHmotnost() {
+  EditOdhHmotnost->setText(
+      CeleZaokrouhlene(static_cast<ext>(Let.Zatez) * static_cast<ext>(Let.PodilOdhozu), 8));
+}
+
+void TForm1::UkazVypoustenyObjem() {
+  EditVypObjem->setText(
+      CeleZaokrouhlene(static_cast<ext>(Let.AktObjem) * static_cast<ext>(Let.PodilVypusteni), 8));
+}

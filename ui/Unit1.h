@@ -1,0 +1,105 @@
+// The main window: the command panel, the read-out panel, the plot between
+// them, the timer that drives a flight and every handler of the window.
+#pragma once
+
+#include <QWidget>
+
+#include "model/Let.h"
+#include "plot/Graf.h"
+#include "plot/ObrazovePlatno.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTimer;
+class TForm2;
+
+class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
+  Q_OBJECT
+
+ public:
+  static constexpr int VyskaPanelu1 = 103;
+  static constexpr int VyskaPanelu2 = 37;
+
+  explicit TForm1(QWidget* Rodic = nullptr);
+  ~TForm1() override;
+
+  // The flight, its plot and the image the plot draws into.
+  oblakar::TLet Let;
+  oblakar::TObrazovePlatno Platno;
+  oblakar::TGraf Graf;
+
+  /// Set until the first new flight has put the current parameters into the dialog.
+  bool PrvniSpusteni = true;
+  /// The window is closing: the plot refuses every redraw from then on.
+  bool& Zavirani;
+
+  TForm2& Form2() { return *Form2_; }
+
+  // Handlers.
+  void Inicializuj();
+  void Simulace_letu();
+  void StartClick();
+  void StopClick();
+  void DalsiClick();
+  void NovyClick();
+  void CheckBox1Click();
+  void SpinEditIntervalExit();
+  void SpinEditKolikratExit();
+  void TrackBarObjemChange();
+  void TrackBarHmotnostChange();
+  void OdhodClick();
+  void VypustClick();
+  void FormResize();
+  void FormPaint(QPaintEvent* Udalost);
+  void FormClose();
+
+  // What a redraw does to the buttons and the timer.
+  void PovolStartADalsi() override;
+  void LetSkoncil() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* Udalost) override;
+  void paintEvent(QPaintEvent* Udalost) override;
+  void closeEvent(QCloseEvent* Udalost) override;
+
+ private:
+  void VytvorOvladani();
+  /// Repaints the part of the plot image drawn since the last call.
+  void UkazZmenu();
+  void UkazOdhazovanouHmotnost();
+  void UkazVypoustenyObjem();
+
+  /// The first resize has given the dialog the start-up parameters.
+  bool DialogNaplnen = false;
+
+  QFrame* Panel1 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QPushButton* Start = nullptr;
+  QPushButton* Stop = nullptr;
+  QPushButton* Dalsi = nullptr;
+  QPushButton* Novy = nullptr;
+  QPushButton* Odhod = nullptr;
+  QPushButton* Vypust = nullptr;
+  QSlider* TrackBarHmotnost = nullptr;
+  QSlider* TrackBarObjem = nullptr;
+  QLineEdit* EditOdhHmotnost = nullptr;
+  QLineEdit* EditVypObjem = nullptr;
+  QLineEdit* EditZatez = nullptr;
+  QSpinBox* SpinEditInterval = nullptr;
+  QSpinBox* SpinEditKolikrat = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* Label14 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QLineEdit* EditVyska = nullptr;
+  QLineEdit* EditRychlost = nullptr;
+  QLineEdit* EditZrychleni = nullptr;
+  QLineEdit* EditObjem = nullptr;
+  QLineEdit* EditTeplota = nullptr;
+  QTimer* Timer = nullptr;
+  TForm2* Form2_ = nullptr;
+};
