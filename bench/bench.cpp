@@ -12,6 +12,9 @@
 
 #ifdef OBLAKAR_BENCH_UI
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
 #include "ui/Unit1.h"
 #endif
 
@@ -66,6 +69,35 @@ void BM_Prekresli(benchmark::State& state) {
   if (graf.Popisky.size() != 3) state.SkipWithError("the flight does not draw its three labels");
 }
 BENCHMARK(BM_Prekresli)->Unit(benchmark::kMillisecond);
+
+#ifdef OBLAKAR_BENCH_UI
+// The main window flying the default flight from START to its end: 1060 ticks
+// of 50 steps on the 1 ms timer, each with its read-outs and repaint. The
+// ticks alone set a floor of 1.06 s.
+void BM_ZivyLet(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto okno = std::make_unique<TForm1>();
+    okno->resize(1000, 700);
+    okno->show();
+    if (!QTest::qWaitForWindowExposed(okno.get())) state.SkipWithError("the window is not shown");
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    okno->StartClick();
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (!okno->Let.LetSkoncil() && hodiny.elapsed() < 30000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (okno->Let.PocetKroku != 53000) state.SkipWithError("the live flight is not 53 000 steps");
+    okno.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ZivyLet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+#endif
 
 }  // namespace
 
