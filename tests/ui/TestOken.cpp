@@ -651,6 +651,30 @@ class TestOken : public QObject {
     QVERIFY(Okno->Graf.Zavirani);
     QVERIFY(!Casovac()->isActive());
   }
+
+  // Closing the main window while the dialog is open, mid-flight, then
+  // destroying it: nothing may crash, draw after the close or leak (the
+  // sanitizer build runs this with LeakSanitizer).
+  void ZavreniSOtevrenymDialogem() {
+    Klikni("Start");
+    QTRY_VERIFY(Okno->Let.PocetKroku > 0);
+    bool Otevren = false;
+    QTimer::singleShot(0, Okno.get(), [&] {
+      TForm2& d = Form2();
+      Otevren = d.isVisible();
+      Okno->close();
+      d.close();
+    });
+    Klikni("Novy");
+    QVERIFY(Otevren);
+    QVERIFY(Okno->Zavirani);
+    QVERIFY(!Casovac()->isActive());
+    const QImage Pred = Okno->Platno.Obraz();
+    Okno->Graf.Prekresli();
+    QVERIFY(Okno->Platno.Obraz() == Pred);
+    Okno.reset();
+    QCoreApplication::processEvents();
+  }
 };
 
 QTEST_MAIN(TestOken)
