@@ -176,6 +176,18 @@ void TLet::ZmenInterval(std::int32_t Interval) {
   Zasahy.push_back({TDruhZasahu::ZmenaIntervalu, static_cast<double>(Interval), PocetKroku});
 }
 
+void TLet::PrehrajZurnal() {
+  Prehravani = true;
+  std::int32_t k = 0;
+  for (const TZasah& r : Zasahy) {
+    if (r.Krok - k > 0) Pocitej(r.Krok - k);
+    Prehraj(r);
+    k = r.Krok;
+  }
+  if (PocetKroku - k > 0) Pocitej(PocetKroku - k);
+  Prehravani = false;
+}
+
 void TLet::Prehraj(const TZasah& z) {
   switch (z.Druh) {
     case TDruhZasahu::Vypusteni: {

@@ -182,6 +182,9 @@ class TLet {
   void ZmenInterval(std::int32_t Interval);
   /// The replay effect of one record.
   void Prehraj(const TZasah& z);
+  /// Replays the flight from its reset state: PocetKroku steps, every record
+  /// applied after exactly its step, with counting suspended meanwhile.
+  void PrehrajZurnal();
   /// Makes a planned intervention live now, with its share (the share
   /// settings keep the planned value afterwards, as a moved track bar would).
   void Proved(const TPlanovanyZasah& z);

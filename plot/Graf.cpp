@@ -241,15 +241,7 @@ void TGraf::Prekresli() {
     Let.Reset(false);
     Osy();
     if (Ovladani) Ovladani->PovolStartADalsi();
-    Let.Prehravani = true;
-    std::int32_t k = 0;
-    for (const TZasah& r : Let.Zasahy) {
-      if (r.Krok - k > 0) Let.Pocitej(r.Krok - k);
-      Let.Prehraj(r);
-      k = r.Krok;
-    }
-    if (Let.PocetKroku - k > 0) Let.Pocitej(Let.PocetKroku - k);
-    Let.Prehravani = false;
+    Let.PrehrajZurnal();
   } while (RozsahZmenen);
   if (Let.LetSkoncil() && Ovladani) Ovladani->LetSkoncil();
 }

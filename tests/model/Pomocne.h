@@ -20,15 +20,7 @@ namespace oblakar::testy {
 inline void Prehraj(TLet& Let) {
   Let.NactiParametry(Let.Parametry);
   Let.Reset(false);
-  Let.Prehravani = true;
-  std::int32_t k = 0;
-  for (const TZasah& r : Let.Zasahy) {
-    if (r.Krok - k > 0) Let.Pocitej(r.Krok - k);
-    Let.Prehraj(r);
-    k = r.Krok;
-  }
-  if (Let.PocetKroku - k > 0) Let.Pocitej(Let.PocetKroku - k);
-  Let.Prehravani = false;
+  Let.PrehrajZurnal();
 }
 
 struct TPoleDouble {
