@@ -24,7 +24,9 @@ void Proletet(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
   Let.NovyLet(Plan.Parametry);
   std::size_t i = 0;
   auto zasahy = [&] {
-    while (i < Plan.Zasahy.size() && Plan.Zasahy[i].Krok <= Let.PocetKroku) Let.Proved(Plan.Zasahy[i++]);
+    // Once the flight is over the window's intervention buttons are off.
+    while (!Let.LetSkoncil() && i < Plan.Zasahy.size() && Plan.Zasahy[i].Krok <= Let.PocetKroku)
+      Let.Proved(Plan.Zasahy[i++]);
   };
   zasahy();
   while (!Let.LetSkoncil() && Let.PocetKroku < MaxKroku) {

@@ -21,7 +21,8 @@ TPlanLetu RychlyLet();
 
 /// Flies a plan as the window would after a new flight: starts it on `Let`
 /// (whose observer, if any, draws it), then steps one at a time, making each
-/// planned intervention live once its step count is reached, until the
+/// planned intervention live once its step count is reached (none after
+/// the flight is over, as in the window), until the
 /// flight is over or MaxKroku steps have been taken. `PoKroku`, if given,
 /// runs after every step.
 void Proletet(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku = INT32_MAX,
