@@ -8,6 +8,7 @@
 
 #include "plot/Graf.h"
 #include "scenarios/Scenare.h"
+#include "scenarios/StavLetu.h"
 
 namespace {
 
@@ -61,23 +62,6 @@ class TCteni {
   std::size_t n_;
 };
 
-bool StejneBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-bool StejnyStav(const TLet& a, const TLet& b) {
-  const double TLet::*pole[] = {
-      &TLet::Vyska,     &TLet::VyskaNova,       &TLet::Rychlost,     &TLet::RychlostNova,
-      &TLet::Zrychleni, &TLet::ZrychleniNove,   &TLet::ZrychleniMinule, &TLet::CasMinuly,
-      &TLet::Cas,       &TLet::AktObjem,        &TLet::Teplota,      &TLet::TeplotaMinula,
-      &TLet::Prurez,    &TLet::AktTlak,         &TLet::Objem0,       &TLet::Zatez,
-      &TLet::CelkovaHmotnost, &TLet::CasovyKrok};
-  for (auto p : pole)
-    if (!StejneBity(a.*p, b.*p)) return false;
-  return a.PocetKroku == b.PocetKroku && a.ChybaVypoctu == b.ChybaVypoctu &&
-         a.VrcholOznacen == b.VrcholOznacen && a.Vrchol30Oznacen == b.Vrchol30Oznacen &&
-         a.RychlostOznacena == b.RychlostOznacena && a.IntervalReseni == b.IntervalReseni &&
-         !b.Prehravani;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -113,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const TLet zive = let;
   const std::uint64_t hashZive = platno.Hash;
   graf.Prekresli();
-  if (!StejnyStav(zive, let)) std::abort();
+  if (scenare::StavLetu(zive) != scenare::StavLetu(let) || let.Prehravani) std::abort();
   if (platno.Hash != hashZive) std::abort();
   return 0;
 }

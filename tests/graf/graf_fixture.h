@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "scenarios/StavLetu.h"
 #include "plot/Graf.h"
 #include "plot/ZaznamovePlatno.h"
 #include "scenarios/Scenare.h"
@@ -121,62 +122,10 @@ inline ::testing::AssertionResult StejneOperace(const std::vector<TOperace>& Sku
   return ::testing::AssertionSuccess();
 }
 
-using TPolozky = std::vector<std::pair<std::string, std::uint64_t>>;
+using scenare::StavLetu;
+using scenare::TPolozky;
 
 inline std::uint64_t Bity(double x) { return std::bit_cast<std::uint64_t>(x); }
-
-/// Every field of the flight, doubles as their bit patterns (NaN compares).
-inline TPolozky StavLetu(const TLet& l) {
-  TPolozky s = {
-      {"Tlak0", Bity(l.Tlak0)},
-      {"Objem0", Bity(l.Objem0)},
-      {"MaxObjem", Bity(l.MaxObjem)},
-      {"Zatez", Bity(l.Zatez)},
-      {"CelkovaHmotnost", Bity(l.CelkovaHmotnost)},
-      {"PodilOdhozu", Bity(l.PodilOdhozu)},
-      {"PodilVypusteni", Bity(l.PodilVypusteni)},
-      {"IntervalReseni", static_cast<std::uint64_t>(l.IntervalReseni)},
-      {"CasovyKrok", Bity(l.CasovyKrok)},
-      {"Kolikrat", static_cast<std::uint64_t>(l.Kolikrat)},
-      {"Gravitace", Bity(l.Gravitace)},
-      {"SoucinitelOdporu", Bity(l.SoucinitelOdporu)},
-      {"PlynovaKonstanta", Bity(l.PlynovaKonstanta)},
-      {"MolHmotnostVzduchu", Bity(l.MolHmotnostVzduchu)},
-      {"Vyska", Bity(l.Vyska)},
-      {"VyskaNova", Bity(l.VyskaNova)},
-      {"Rychlost", Bity(l.Rychlost)},
-      {"RychlostNova", Bity(l.RychlostNova)},
-      {"Zrychleni", Bity(l.Zrychleni)},
-      {"ZrychleniNove", Bity(l.ZrychleniNove)},
-      {"ZrychleniMinule", Bity(l.ZrychleniMinule)},
-      {"CasMinuly", Bity(l.CasMinuly)},
-      {"Cas", Bity(l.Cas)},
-      {"AktObjem", Bity(l.AktObjem)},
-      {"Teplota", Bity(l.Teplota)},
-      {"TeplotaMinula", Bity(l.TeplotaMinula)},
-      {"Prurez", Bity(l.Prurez)},
-      {"AktTlak", Bity(l.AktTlak)},
-      {"PocetKroku", static_cast<std::uint64_t>(l.PocetKroku)},
-      {"Prehravani", l.Prehravani},
-      {"VrcholOznacen", l.VrcholOznacen},
-      {"Vrchol30Oznacen", l.Vrchol30Oznacen},
-      {"RychlostOznacena", l.RychlostOznacena},
-      {"ChybaVypoctu", l.ChybaVypoctu},
-      {"Parametry.Objem", static_cast<std::uint64_t>(l.Parametry.Objem)},
-      {"Parametry.ObjemMax", static_cast<std::uint64_t>(l.Parametry.ObjemMax)},
-      {"Parametry.Hmotnost", static_cast<std::uint64_t>(l.Parametry.Hmotnost)},
-      {"Parametry.Tlak", static_cast<std::uint64_t>(l.Parametry.Tlak)},
-      {"IntervalStartu", static_cast<std::uint64_t>(l.IntervalStartu)},
-  };
-  for (std::size_t i = 0; i < l.Zasahy.size(); ++i) {
-    const TZasah& z = l.Zasahy[i];
-    const std::string j = "Zasahy[" + std::to_string(i) + "].";
-    s.push_back({j + "Druh", static_cast<std::uint64_t>(z.Druh)});
-    s.push_back({j + "Mnozstvi", Bity(z.Mnozstvi)});
-    s.push_back({j + "Krok", static_cast<std::uint64_t>(z.Krok)});
-  }
-  return s;
-}
 
 /// The plot's geometry, ranges and scales.
 inline TPolozky StavGrafu(const TGraf& g) {

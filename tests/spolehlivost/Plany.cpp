@@ -1,5 +1,7 @@
 #include "tests/spolehlivost/Plany.h"
 
+#include "scenarios/StavLetu.h"
+
 #include <cstring>
 
 namespace oblakar::spolehlivost {
@@ -12,40 +14,6 @@ TStatistika& Stav() {
 }
 
 bool StejneBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-struct TRealnePole {
-  const char* Jmeno;
-  double TLet::*Pole;
-};
-
-constexpr TRealnePole RealnaPole[] = {
-    {"Tlak0", &TLet::Tlak0},
-    {"Objem0", &TLet::Objem0},
-    {"MaxObjem", &TLet::MaxObjem},
-    {"Zatez", &TLet::Zatez},
-    {"CelkovaHmotnost", &TLet::CelkovaHmotnost},
-    {"PodilOdhozu", &TLet::PodilOdhozu},
-    {"PodilVypusteni", &TLet::PodilVypusteni},
-    {"CasovyKrok", &TLet::CasovyKrok},
-    {"Gravitace", &TLet::Gravitace},
-    {"SoucinitelOdporu", &TLet::SoucinitelOdporu},
-    {"PlynovaKonstanta", &TLet::PlynovaKonstanta},
-    {"MolHmotnostVzduchu", &TLet::MolHmotnostVzduchu},
-    {"Vyska", &TLet::Vyska},
-    {"VyskaNova", &TLet::VyskaNova},
-    {"Rychlost", &TLet::Rychlost},
-    {"RychlostNova", &TLet::RychlostNova},
-    {"Zrychleni", &TLet::Zrychleni},
-    {"ZrychleniNove", &TLet::ZrychleniNove},
-    {"ZrychleniMinule", &TLet::ZrychleniMinule},
-    {"CasMinuly", &TLet::CasMinuly},
-    {"Cas", &TLet::Cas},
-    {"AktObjem", &TLet::AktObjem},
-    {"Teplota", &TLet::Teplota},
-    {"TeplotaMinula", &TLet::TeplotaMinula},
-    {"Prurez", &TLet::Prurez},
-    {"AktTlak", &TLet::AktTlak},
-};
 
 }  // namespace
 
@@ -195,28 +163,7 @@ void ZapocitejLetModelu(const std::string& Jmeno, double Sekund, TKonec Konec, b
 void ZapocitejLetBehu() { ++Stav().LetuBehu; }
 
 std::vector<std::string> Rozdily(const TLet& a, const TLet& b) {
-  std::vector<std::string> r;
-  for (const TRealnePole& p : RealnaPole)
-    if (!StejneBity(a.*p.Pole, b.*p.Pole)) r.push_back(p.Jmeno);
-  auto porovnej = [&r](bool Stejne, const char* Jmeno) {
-    if (!Stejne) r.push_back(Jmeno);
-  };
-  porovnej(a.IntervalReseni == b.IntervalReseni, "IntervalReseni");
-  porovnej(a.IntervalStartu == b.IntervalStartu, "IntervalStartu");
-  porovnej(a.Kolikrat == b.Kolikrat, "Kolikrat");
-  porovnej(a.PocetKroku == b.PocetKroku, "PocetKroku");
-  porovnej(a.Prehravani == b.Prehravani, "Prehravani");
-  porovnej(a.VrcholOznacen == b.VrcholOznacen, "VrcholOznacen");
-  porovnej(a.Vrchol30Oznacen == b.Vrchol30Oznacen, "Vrchol30Oznacen");
-  porovnej(a.RychlostOznacena == b.RychlostOznacena, "RychlostOznacena");
-  porovnej(a.ChybaVypoctu == b.ChybaVypoctu, "ChybaVypoctu");
-  porovnej(a.Parametry == b.Parametry, "Parametry");
-  bool denik = a.Zasahy.size() == b.Zasahy.size();
-  for (std::size_t i = 0; denik && i < a.Zasahy.size(); ++i)
-    denik = a.Zasahy[i].Druh == b.Zasahy[i].Druh && a.Zasahy[i].Krok == b.Zasahy[i].Krok &&
-            StejneBity(a.Zasahy[i].Mnozstvi, b.Zasahy[i].Mnozstvi);
-  porovnej(denik, "Zasahy");
-  return r;
+  return scenare::RozdilyStavu(a, b);
 }
 
 int Pocet(const std::vector<TPopisek>& Popisky, const std::string& Text) {

@@ -1,0 +1,75 @@
+#include "scenarios/StavLetu.h"
+
+#include <bit>
+
+namespace oblakar::scenare {
+
+namespace {
+
+std::uint64_t Bity(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+}  // namespace
+
+TPolozky StavLetu(const TLet& l) {
+  TPolozky s = {
+      {"Tlak0", Bity(l.Tlak0)},
+      {"Objem0", Bity(l.Objem0)},
+      {"MaxObjem", Bity(l.MaxObjem)},
+      {"Zatez", Bity(l.Zatez)},
+      {"CelkovaHmotnost", Bity(l.CelkovaHmotnost)},
+      {"PodilOdhozu", Bity(l.PodilOdhozu)},
+      {"PodilVypusteni", Bity(l.PodilVypusteni)},
+      {"IntervalReseni", static_cast<std::uint64_t>(l.IntervalReseni)},
+      {"CasovyKrok", Bity(l.CasovyKrok)},
+      {"Kolikrat", static_cast<std::uint64_t>(l.Kolikrat)},
+      {"Gravitace", Bity(l.Gravitace)},
+      {"SoucinitelOdporu", Bity(l.SoucinitelOdporu)},
+      {"PlynovaKonstanta", Bity(l.PlynovaKonstanta)},
+      {"MolHmotnostVzduchu", Bity(l.MolHmotnostVzduchu)},
+      {"Vyska", Bity(l.Vyska)},
+      {"VyskaNova", Bity(l.VyskaNova)},
+      {"Rychlost", Bity(l.Rychlost)},
+      {"RychlostNova", Bity(l.RychlostNova)},
+      {"Zrychleni", Bity(l.Zrychleni)},
+      {"ZrychleniNove", Bity(l.ZrychleniNove)},
+      {"ZrychleniMinule", Bity(l.ZrychleniMinule)},
+      {"CasMinuly", Bity(l.CasMinuly)},
+      {"Cas", Bity(l.Cas)},
+      {"AktObjem", Bity(l.AktObjem)},
+      {"Teplota", Bity(l.Teplota)},
+      {"TeplotaMinula", Bity(l.TeplotaMinula)},
+      {"Prurez", Bity(l.Prurez)},
+      {"AktTlak", Bity(l.AktTlak)},
+      {"PocetKroku", static_cast<std::uint64_t>(l.PocetKroku)},
+      {"Prehravani", l.Prehravani},
+      {"VrcholOznacen", l.VrcholOznacen},
+      {"Vrchol30Oznacen", l.Vrchol30Oznacen},
+      {"RychlostOznacena", l.RychlostOznacena},
+      {"ChybaVypoctu", l.ChybaVypoctu},
+      {"Parametry.Objem", static_cast<std::uint64_t>(l.Parametry.Objem)},
+      {"Parametry.ObjemMax", static_cast<std::uint64_t>(l.Parametry.ObjemMax)},
+      {"Parametry.Hmotnost", static_cast<std::uint64_t>(l.Parametry.Hmotnost)},
+      {"Parametry.Tlak", static_cast<std::uint64_t>(l.Parametry.Tlak)},
+      {"IntervalStartu", static_cast<std::uint64_t>(l.IntervalStartu)},
+  };
+  for (std::size_t i = 0; i < l.Zasahy.size(); ++i) {
+    const TZasah& z = l.Zasahy[i];
+    const std::string j = "Zasahy[" + std::to_string(i) + "].";
+    s.push_back({j + "Druh", static_cast<std::uint64_t>(z.Druh)});
+    s.push_back({j + "Mnozstvi", Bity(z.Mnozstvi)});
+    s.push_back({j + "Krok", static_cast<std::uint64_t>(z.Krok)});
+  }
+  return s;
+}
+
+std::vector<std::string> RozdilyStavu(const TLet& a, const TLet& b) {
+  const TPolozky x = StavLetu(a), y = StavLetu(b);
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
+    if (x[i] != y[i]) r.push_back(x[i].first == y[i].first ? x[i].first : x[i].first + "/" + y[i].first);
+  if (x.size() != y.size()) r.push_back("Zasahy: " + std::to_string(a.Zasahy.size()) + " vs " +
+                                        std::to_string(b.Zasahy.size()) + " records");
+  return r;
+}
+
+}  // namespace oblakar::scenare
