@@ -77,9 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     krok += in.Dej<std::uint8_t>() % 64;
     const auto hodnota = in.Dej<std::uint8_t>();
     switch (druh % 3) {
-      case 0: plan.Zasahy.push_back({krok, TDruhZasahu::Odhod, (hodnota % 21) / 20.0}); break;
-      case 1: plan.Zasahy.push_back({krok, TDruhZasahu::Vypusteni, (hodnota % 21) / 20.0}); break;
-      default: plan.Zasahy.push_back({krok, TDruhZasahu::ZmenaIntervalu, 10.0 + hodnota % 191});
+      case 0:
+        plan.Zasahy.push_back({krok, TDruhZasahu::Odhod, (hodnota % 21) / 20.0});
+        break;
+      case 1:
+        plan.Zasahy.push_back({krok, TDruhZasahu::Vypusteni, (hodnota % 21) / 20.0});
+        break;
+      default:
+        plan.Zasahy.push_back({krok, TDruhZasahu::ZmenaIntervalu, 10.0 + hodnota % 191});
     }
   }
 

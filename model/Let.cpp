@@ -38,8 +38,8 @@ double TLet::Tlak(double h) const {
 
 double TLet::ZrychleniPri(double Tlak_, double v) const {
   const ext s = v >= 0 ? 1.0L : -1.0L;
-  const double ro = static_cast<double>(ext{Tlak_} * MolHmotnostVzduchu / PlynovaKonstanta /
-                                        Teplota / 1000.0L);
+  const double ro =
+      static_cast<double>(ext{Tlak_} * MolHmotnostVzduchu / PlynovaKonstanta / Teplota / 1000.0L);
   const ext vv = v;
   return static_cast<double>(
       ext{ro} / CelkovaHmotnost *
@@ -199,8 +199,8 @@ void TLet::Prehraj(const TZasah& z) {
       // Before the flight's first step no pressure has been evaluated yet:
       // the volume is still the ground volume.
       const double tlak = KrokOdResetu ? AktTlak : Tlak0;
-      CelkovaHmotnost = static_cast<double>(ext{CelkovaHmotnost} -
-                                            (ext{CelkovaHmotnost} - Zatez) * z.Mnozstvi);
+      CelkovaHmotnost =
+          static_cast<double>(ext{CelkovaHmotnost} - (ext{CelkovaHmotnost} - Zatez) * z.Mnozstvi);
       Objem0 = static_cast<double>(ext{AktObjem} * tlak / Tlak0);
       break;
     }

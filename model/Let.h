@@ -82,13 +82,13 @@ class TLet {
   TLet();
 
   // Balloon parameters and control settings.
-  double Tlak0 = 100000;     ///< ground pressure, Pa
-  double Objem0 = 20000;     ///< hydrogen volume at ground pressure, m^3
-  double MaxObjem = 100000;  ///< largest envelope volume, m^3
-  double Zatez = 1500;       ///< mass without hydrogen, kg
-  double CelkovaHmotnost = 0;  ///< Zatez + hydrogen, kg
-  double PodilOdhozu = 0.1;    ///< share of Zatez one drop removes
-  double PodilVypusteni = 0.1; ///< share of the volume one release lets out
+  double Tlak0 = 100000;              ///< ground pressure, Pa
+  double Objem0 = 20000;              ///< hydrogen volume at ground pressure, m^3
+  double MaxObjem = 100000;           ///< largest envelope volume, m^3
+  double Zatez = 1500;                ///< mass without hydrogen, kg
+  double CelkovaHmotnost = 0;         ///< Zatez + hydrogen, kg
+  double PodilOdhozu = 0.1;           ///< share of Zatez one drop removes
+  double PodilVypusteni = 0.1;        ///< share of the volume one release lets out
   std::int32_t IntervalReseni = 100;  ///< ms of flight time per step
   double CasovyKrok = 0.1;            ///< s, IntervalReseni / 1000
   std::int32_t Kolikrat = 50;         ///< steps per timer tick
@@ -106,17 +106,17 @@ class TLet {
   double ZrychleniMinule = 0;               ///< previous step's ZrychleniNove
   double CasMinuly = 0, Cas = 0;            ///< s
 
-  double AktObjem = 0;      ///< m^3
-  double Teplota = 0;       ///< K, air temperature where the last step began
-  double TeplotaMinula = 0; ///< K, the previous step's Teplota
-  double Prurez = 0;        ///< m^2, cross-section for drag
-  double AktTlak = 0;       ///< Pa, pressure at the altitude last given to f
+  double AktObjem = 0;          ///< m^3
+  double Teplota = 0;           ///< K, air temperature where the last step began
+  double TeplotaMinula = 0;     ///< K, the previous step's Teplota
+  double Prurez = 0;            ///< m^2, cross-section for drag
+  double AktTlak = 0;           ///< Pa, pressure at the altitude last given to f
   std::int32_t PocetKroku = 0;  ///< live steps of this flight
   bool Prehravani = false;      ///< a replay runs: its steps are not counted
   bool VrcholOznacen = false;
   bool Vrchol30Oznacen = false;
   bool RychlostOznacena = false;
-  bool ChybaVypoctu = false;    ///< the flight ended as a numerical failure
+  bool ChybaVypoctu = false;  ///< the flight ended as a numerical failure
 
   /// Starting parameters of the current flight, as the last new flight (or the
   /// first resize) took them from the dialog; the redraw reloads them.

@@ -54,8 +54,8 @@ void TGraf::Dilky() {
 void TGraf::VychoziRozsahy() {
   RychlostMax = 40;
   RychlostMin = -20;
-  PixNaRychlost =
-      static_cast<double>(static_cast<ext>(VyskaGrafu) / static_cast<ext>(RychlostMax - RychlostMin));
+  PixNaRychlost = static_cast<double>(static_cast<ext>(VyskaGrafu) /
+                                      static_cast<ext>(RychlostMax - RychlostMin));
   VyskaMaxKm = 40;
   VyskaMax = 40000;
   PixNaMetr = static_cast<double>(static_cast<ext>(VyskaGrafu) / static_cast<ext>(VyskaMax));
@@ -168,7 +168,8 @@ bool TGraf::Rozsir() {
   if (rMax != RychlostMax) {
     RychlostMax = rMax;
     RychlostMin = rMin;
-    PixNaRychlost = static_cast<double>(static_cast<ext>(VyskaGrafu) / static_cast<ext>(rMax - rMin));
+    PixNaRychlost =
+        static_cast<double>(static_cast<ext>(VyskaGrafu) / static_cast<ext>(rMax - rMin));
   }
   if (vMax != VyskaMax) {
     VyskaMaxKm = vKm;

@@ -63,10 +63,10 @@ class TGraf final : public TPozorovatelLetu {
   std::int32_t ZrychleniMax = 10;
   std::int32_t TeplotaMax = 20, TeplotaMin = TLet::TeplotaMin;
 
-  double PodilNuly = 0;       ///< 1 - RychlostMax / (RychlostMax - RychlostMin) = 1/3
-  double PodilTeploty = 0.82; ///< share of VyskaGrafu the temperature span takes
+  double PodilNuly = 0;        ///< 1 - RychlostMax / (RychlostMax - RychlostMin) = 1/3
+  double PodilTeploty = 0.82;  ///< share of VyskaGrafu the temperature span takes
   double PixNaMetr = 0, PixNaRychlost = 0, PixNaKelvin = 0, PixNaZrychleni = 0;
-  double PixNaDilek = 0;      ///< pixels per 500 s
+  double PixNaDilek = 0;  ///< pixels per 500 s
   double PixNaSekundu = 0;
 
   /// Closing: every redraw returns at once.
@@ -109,7 +109,7 @@ class TGraf final : public TPozorovatelLetu {
   TLet& Let;
   TPlatno& Platno;
   TOvladaniLetu* Ovladani;
-  bool RozsahZmenen = false;      ///< a replayed step widened a range
+  bool RozsahZmenen = false;  ///< a replayed step widened a range
 };
 
 }  // namespace oblakar

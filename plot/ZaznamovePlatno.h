@@ -9,7 +9,15 @@
 namespace oblakar {
 
 enum class TDruhOperace : std::uint8_t {
-  Stetec, FillRect, Pero, StylPera, MoveTo, LineTo, BarvaPisma, VelikostPisma, TextOut
+  Stetec,
+  FillRect,
+  Pero,
+  StylPera,
+  MoveTo,
+  LineTo,
+  BarvaPisma,
+  VelikostPisma,
+  TextOut
 };
 
 struct TOperace {
@@ -38,7 +46,9 @@ class TZaznamovePlatno final : public TPlatno {
   }
   void MoveTo(int x, int y) override { Pridej({TDruhOperace::MoveTo, x, y, 0, 0, {}, {}}); }
   void LineTo(int x, int y) override { Pridej({TDruhOperace::LineTo, x, y, 0, 0, {}, {}}); }
-  void NastavBarvuPisma(TBarva b) override { Pridej({TDruhOperace::BarvaPisma, 0, 0, 0, 0, b, {}}); }
+  void NastavBarvuPisma(TBarva b) override {
+    Pridej({TDruhOperace::BarvaPisma, 0, 0, 0, 0, b, {}});
+  }
   void NastavVelikostPisma(int s) override {
     Pridej({TDruhOperace::VelikostPisma, s, 0, 0, 0, {}, {}});
   }

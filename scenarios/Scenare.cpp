@@ -35,7 +35,8 @@ void Proletet(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
     // flight still walks its skipped passes.
     std::int32_t n = 1;
     if (!PoKroku) {
-      const std::int32_t cil = i < Plan.Zasahy.size() ? std::min(Plan.Zasahy[i].Krok, MaxKroku) : MaxKroku;
+      const std::int32_t cil =
+          i < Plan.Zasahy.size() ? std::min(Plan.Zasahy[i].Krok, MaxKroku) : MaxKroku;
       n = std::clamp(cil - Let.PocetKroku, 1, 1000);
     }
     const std::int32_t pred = Let.PocetKroku;

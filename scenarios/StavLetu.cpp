@@ -66,9 +66,11 @@ std::vector<std::string> RozdilyStavu(const TLet& a, const TLet& b) {
   const TPolozky x = StavLetu(a), y = StavLetu(b);
   std::vector<std::string> r;
   for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
-    if (x[i] != y[i]) r.push_back(x[i].first == y[i].first ? x[i].first : x[i].first + "/" + y[i].first);
-  if (x.size() != y.size()) r.push_back("Zasahy: " + std::to_string(a.Zasahy.size()) + " vs " +
-                                        std::to_string(b.Zasahy.size()) + " records");
+    if (x[i] != y[i])
+      r.push_back(x[i].first == y[i].first ? x[i].first : x[i].first + "/" + y[i].first);
+  if (x.size() != y.size())
+    r.push_back("Zasahy: " + std::to_string(a.Zasahy.size()) + " vs " +
+                std::to_string(b.Zasahy.size()) + " records");
   return r;
 }
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "model/Let.h"
-#include "scenarios/StavLetu.h"
 #include "plot/Graf.h"
 #include "plot/ZaznamovePlatno.h"
 #include "scenarios/Scenare.h"
+#include "scenarios/StavLetu.h"
 
 namespace oblakar {
 

@@ -1,8 +1,8 @@
 #include "tests/spolehlivost/Plany.h"
 
-#include "scenarios/StavLetu.h"
-
 #include <cstring>
+
+#include "scenarios/StavLetu.h"
 
 namespace oblakar::spolehlivost {
 
