@@ -53,14 +53,12 @@ BENCHMARK(BM_PodlahaKnihovny)->Unit(benchmark::kMillisecond);
 // A redraw of the finished release-and-drop flight on a 1920 x 1080 client
 // area: fill, axes, 53 000 steps of four segments, labels.
 void BM_Prekresli(benchmark::State& state) {
-  constexpr int Sirka = 1920, Vyska = 1080, Panel1 = 103, Panel2 = 37;
+  constexpr int Sirka = 1920, Vyska = 1080;
   TLet let;
-  TObrazovePlatno platno(Sirka, Vyska - Panel1 - Panel2, Panel1, TBarva{240, 240, 240});
+  TObrazovePlatno platno(Sirka, Vyska - VyskaHornihoPanelu - VyskaDolnihoPanelu, VyskaHornihoPanelu,
+                         TBarva{240, 240, 240});
   TGraf graf(let, platno);
-  graf.Geometrie(Sirka, Vyska, Panel1, Panel2);
-  graf.Dilky();
-  graf.VychoziRozsahy();
-  graf.Osy();
+  scenare::PripravGraf(graf, Sirka, Vyska);
   scenare::Proletet(let, scenare::VypusteniAOdhod());
   for (auto _ : state) {
     graf.Prekresli();

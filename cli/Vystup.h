@@ -12,9 +12,6 @@
 
 namespace oblakar::cli {
 
-/// Heights of the window's two panels around the plot band.
-inline constexpr int VyskaHornihoPanelu = 103;
-inline constexpr int VyskaDolnihoPanelu = 37;
 /// The window's background colour around the plot.
 inline constexpr TBarva BarvaOkna{240, 240, 240};
 

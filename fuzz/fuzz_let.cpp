@@ -91,10 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   TLet let;
   THashPlatno platno;
   TGraf graf(let, platno);
-  graf.Geometrie(1000, 700, 103, 37);
-  graf.Dilky();
-  graf.VychoziRozsahy();
-  graf.Osy();
+  scenare::PripravGraf(graf);
   scenare::Proletet(let, plan, limit);
   if (let.PocetKroku > limit) std::abort();
   if (!let.LetSkoncil() && let.PocetKroku != limit) std::abort();

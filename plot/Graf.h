@@ -12,6 +12,11 @@
 
 namespace oblakar {
 
+/// Heights of the main window's top and bottom panels, px; the plot is the
+/// band between them.
+inline constexpr int VyskaHornihoPanelu = 103;
+inline constexpr int VyskaDolnihoPanelu = 37;
+
 /// What a redraw changes on the window's buttons and timer; the window
 /// implements it.
 class TOvladaniLetu {

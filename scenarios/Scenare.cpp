@@ -18,6 +18,13 @@ TPlanLetu RychlyLet() {
   return p;
 }
 
+void PripravGraf(TGraf& Graf, int Sirka, int Vyska) {
+  Graf.Geometrie(Sirka, Vyska, VyskaHornihoPanelu, VyskaDolnihoPanelu);
+  Graf.Dilky();
+  Graf.VychoziRozsahy();
+  Graf.Osy();
+}
+
 void Proletet(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
               const std::function<void()>& PoKroku) {
   Let.NastavInterval(Plan.Interval);

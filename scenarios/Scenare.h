@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "model/Let.h"
+#include "plot/Graf.h"
 
 namespace oblakar::scenare {
 
@@ -18,6 +19,11 @@ TPlanLetu VypusteniAOdhod();
 /// 20000 m3, 300000 m3, 1000 kg, 100000 Pa: the velocity range doubles at
 /// about 506 s.
 TPlanLetu RychlyLet();
+
+/// The plot of a window with a client area of Sirka x Vyska and the window's
+/// two panels, as a new flight leaves it: geometry, scales, the default
+/// ranges and the empty plot.
+void PripravGraf(TGraf& Graf, int Sirka = 1000, int Vyska = 700);
 
 /// Flies a plan as the window would after a new flight: starts it on `Let`
 /// (whose observer, if any, draws it), then steps one at a time, making each

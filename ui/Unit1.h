@@ -22,8 +22,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   Q_OBJECT
 
  public:
-  static constexpr int VyskaPanelu1 = 103;
-  static constexpr int VyskaPanelu2 = 37;
+  static constexpr int VyskaPanelu1 = oblakar::VyskaHornihoPanelu;
+  static constexpr int VyskaPanelu2 = oblakar::VyskaDolnihoPanelu;
 
   explicit TForm1(QWidget* Rodic = nullptr);
   ~TForm1() override;

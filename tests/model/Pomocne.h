@@ -24,6 +24,11 @@ inline void Prehraj(TLet& Let) {
   Let.PrehrajZurnal();
 }
 
+/// Failure messages and test names show a case by its name.
+template <class T>
+requires requires(const T& t) { t.Jmeno; }
+void PrintTo(const T& p, std::ostream* os) { *os << p.Jmeno; }
+
 /// Every field of two flights, reals compared by their bits (so NaN equals
 /// the same NaN and -0 differs from +0). Names the fields that differ.
 inline ::testing::AssertionResult StejnyStav(const TLet& a, const TLet& b) {

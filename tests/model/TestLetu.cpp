@@ -14,13 +14,9 @@
 namespace oblakar {
 namespace {
 
+using testy::PrintTo;
 using testy::StejnyStav;
 using testy::TPocitadlo;
-
-// Failure messages and test names show a case by its name.
-template <class T>
-requires requires(const T& t) { t.Jmeno; }
-void PrintTo(const T& p, std::ostream* os) { *os << p.Jmeno; }
 
 // ---------------------------------------------------------------- atmosphere
 

@@ -15,13 +15,9 @@
 namespace oblakar {
 namespace {
 
+using testy::PrintTo;
 using testy::StejnyStav;
 using testy::TPocitadlo;
-
-// Failure messages and test names show a case by its name.
-template <class T>
-requires requires(const T& t) { t.Jmeno; }
-void PrintTo(const T& p, std::ostream* os) { *os << p.Jmeno; }
 
 // A share as a track bar of 20 positions stores it.
 double Dvacetiny(int Pozice) { return static_cast<double>(static_cast<long double>(Pozice) / 20); }

@@ -33,14 +33,11 @@ TPlanLetu VsechnoNajednou() {
 class PrekresleniObrazu : public ::testing::TestWithParam<TObrazLetu> {};
 
 TEST_P(PrekresleniObrazu, StejnePixely) {
-  constexpr int Sirka = 1000, Vyska = 700, Panel1 = 103, Panel2 = 37;
   TLet let;
-  TObrazovePlatno platno(Sirka, Vyska - Panel1 - Panel2, Panel1, TBarva{240, 240, 240});
+  TObrazovePlatno platno(1000, 700 - VyskaHornihoPanelu - VyskaDolnihoPanelu, VyskaHornihoPanelu,
+                         TBarva{240, 240, 240});
   TGraf graf(let, platno);
-  graf.Geometrie(Sirka, Vyska, Panel1, Panel2);
-  graf.Dilky();
-  graf.VychoziRozsahy();
-  graf.Osy();
+  scenare::PripravGraf(graf);
   scenare::Proletet(let, GetParam().Plan, GetParam().Kroku);
 
   const QImage zive = platno.Obraz().copy();
@@ -63,12 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The flight above really takes each path the redraw has to repeat.
 TEST(PrekresleniObrazuPlan, ProjdeVsemiCestami) {
   TLet let;
-  TObrazovePlatno platno(1000, 560, 103, TBarva{240, 240, 240});
+  TObrazovePlatno platno(1000, 560, VyskaHornihoPanelu, TBarva{240, 240, 240});
   TGraf graf(let, platno);
-  graf.Geometrie(1000, 700, 103, 37);
-  graf.Dilky();
-  graf.VychoziRozsahy();
-  graf.Osy();
+  scenare::PripravGraf(graf);
   scenare::Proletet(let, VsechnoNajednou());
   EXPECT_GT(graf.RychlostMax, 40);  // a rescale at 506 s, more in the fall
   int varovani = 0;

@@ -88,4 +88,14 @@ int Pocet(const std::vector<TPopisek>& Popisky, const std::string& Text);
 /// Plot texts equal, their times bit for bit.
 bool StejnePopisky(const std::vector<TPopisek>& a, const std::vector<TPopisek>& b);
 
+/// A plan from its parameters, interval and journal.
+inline TPlanLetu Plan(TParametry p, std::int32_t Interval = 100,
+                      std::vector<TPlanovanyZasah> Zasahy = {}) {
+  TPlanLetu plan;
+  plan.Parametry = p;
+  plan.Interval = Interval;
+  plan.Zasahy = std::move(Zasahy);
+  return plan;
+}
+
 }  // namespace oblakar::spolehlivost

@@ -78,16 +78,16 @@ struct TReference {
 void Proletet(TReference& r, const TBehLetu& Beh) {
   const cli::TRozmer m = Beh.Rozmer;
   if (Beh.Obrazek) {
-    r.Platno = std::make_unique<TObrazovePlatno>(
-        m.Sirka, m.Vyska - cli::VyskaHornihoPanelu - cli::VyskaDolnihoPanelu,
-        cli::VyskaHornihoPanelu, cli::BarvaOkna);
+    r.Platno = std::make_unique<TObrazovePlatno>(m.Sirka,
+                                                 m.Vyska - VyskaHornihoPanelu - VyskaDolnihoPanelu,
+                                                 VyskaHornihoPanelu, cli::BarvaOkna);
   } else {
     auto zaznam = std::make_unique<TZaznamovePlatno>();
     zaznam->Strop = 0;
     r.Platno = std::move(zaznam);
   }
   r.Graf = std::make_unique<TGraf>(r.Let, *r.Platno);
-  r.Graf->Geometrie(m.Sirka, m.Vyska, cli::VyskaHornihoPanelu, cli::VyskaDolnihoPanelu);
+  r.Graf->Geometrie(m.Sirka, m.Vyska, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   r.Graf->Dilky();
   ProletetJakoOkno(r.Let, *r.Graf, Beh.Plan);
 }
@@ -168,15 +168,6 @@ TEST_P(BehNepratelskehoLetu, KonciKodem0Nebo3ASouhrnemKteryOdpovida) {
 }
 
 std::string Jmeno(const testing::TestParamInfo<TBehLetu>& i) { return i.param.Jmeno; }
-
-TPlanLetu Plan(TParametry p, std::int32_t Interval = 100,
-               std::vector<TPlanovanyZasah> Zasahy = {}) {
-  TPlanLetu plan;
-  plan.Parametry = p;
-  plan.Interval = Interval;
-  plan.Zasahy = std::move(Zasahy);
-  return plan;
-}
 
 TParametry S(int i, std::int32_t Hodnota, TParametry p = {}) {
   Parametr(p, i) = Hodnota;

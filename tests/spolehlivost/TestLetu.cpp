@@ -37,17 +37,12 @@ std::string Spoj(const std::vector<std::string>& Jmena) {
 /// The window's plot band with a flight on it.
 struct TOkno {
   TLet Let;
-  TObrazovePlatno Platno{1000, 700 - cli::VyskaHornihoPanelu - cli::VyskaDolnihoPanelu,
-                         cli::VyskaHornihoPanelu, cli::BarvaOkna};
+  TObrazovePlatno Platno{1000, 700 - VyskaHornihoPanelu - VyskaDolnihoPanelu, VyskaHornihoPanelu,
+                         cli::BarvaOkna};
   TOvladani Ovladani;
   TGraf Graf{Let, Platno, &Ovladani};
 
-  TOkno() {
-    Graf.Geometrie(1000, 700, cli::VyskaHornihoPanelu, cli::VyskaDolnihoPanelu);
-    Graf.Dilky();
-    Graf.VychoziRozsahy();
-    Graf.Osy();
-  }
+  TOkno() { scenare::PripravGraf(Graf); }
   std::vector<std::int32_t> Rozsahy() const {
     return {Graf.VyskaMaxKm, Graf.VyskaMax, Graf.RychlostMax, Graf.RychlostMin};
   }
@@ -179,15 +174,6 @@ class PrekreslovanyLet : public testing::TestWithParam<TNepratelskyLet> {};
 TEST_P(PrekreslovanyLet, PrekresleniZaLetuNicNezmeni) { OverPrekreslovanyLet(GetParam()); }
 
 std::string Jmeno(const testing::TestParamInfo<TNepratelskyLet>& i) { return i.param.Jmeno; }
-
-TPlanLetu Plan(TParametry p, std::int32_t Interval = 100,
-               std::vector<TPlanovanyZasah> Zasahy = {}) {
-  TPlanLetu plan;
-  plan.Parametry = p;
-  plan.Interval = Interval;
-  plan.Zasahy = std::move(Zasahy);
-  return plan;
-}
 
 constexpr TParametry Vychozi{};
 
