@@ -26,7 +26,7 @@ using namespace oblakar;
 void BM_LetBezKresleni(benchmark::State& state) {
   for (auto _ : state) {
     TLet let;
-    scenare::Proletet(let, scenare::VychoziLet());
+    ProletetPlan(let, scenare::VychoziLet());
     benchmark::DoNotOptimize(let.Vyska);
     if (let.PocetKroku != 53000) state.SkipWithError("the default flight is not 53 000 steps");
   }
@@ -59,7 +59,7 @@ void BM_Prekresli(benchmark::State& state) {
                          TBarva{240, 240, 240});
   TGraf graf(let, platno);
   scenare::PripravGraf(graf, Sirka, Vyska);
-  scenare::Proletet(let, scenare::VypusteniAOdhod());
+  ProletetPlan(let, scenare::VypusteniAOdhod());
   for (auto _ : state) {
     graf.Prekresli();
     benchmark::DoNotOptimize(platno.Obraz().constBits());

@@ -145,35 +145,21 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   graf.Geometrie(rozmer.Sirka, rozmer.Vyska, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   graf.Dilky();
 
-  // A new flight, as the window starts one.
-  const TPlanLetu& plan = Volby.Plan;
-  graf.VychoziRozsahy();
-  let.NastavInterval(plan.Interval);
-  let.NovyLet(plan.Parametry);
-  graf.Osy();
-
-  // Interventions are made live between steps, as by the window's buttons;
-  // those are disabled once the flight is over.
-  std::size_t dalsi = 0;
-  auto zasahy = [&] {
-    if (let.LetSkoncil()) return;
-    while (dalsi < plan.Zasahy.size() && plan.Zasahy[dalsi].Krok <= let.PocetKroku)
-      let.Proved(plan.Zasahy[dalsi++]);
-  };
-
   std::unique_ptr<TCsv> csv;
   if (!Volby.Souhrn) {
     csv = std::make_unique<TCsv>(Vystup);
     csv->Radek(HlavickaCsv);
   }
+
+  // A new flight, as the window starts one; its interventions are made live
+  // between steps, as by the window's buttons.
+  graf.VychoziRozsahy();
+  graf.Osy();
   bool posledniVypsan = true;
-  zasahy();
-  while (!let.LetSkoncil() && let.PocetKroku < Volby.MaxKroku) {
-    let.Pocitej(1);
-    zasahy();
+  ProletetPlan(let, Volby.Plan, Volby.MaxKroku, [&] {
     posledniVypsan = let.PocetKroku % Volby.Kazdy == 0;
     if (csv && posledniVypsan) csv->Radek(let);
-  }
+  });
   if (csv) {
     if (!posledniVypsan) csv->Radek(let);
     csv->Vyprazdni();

@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   THashPlatno platno;
   TGraf graf(let, platno);
   scenare::PripravGraf(graf);
-  scenare::Proletet(let, plan, limit);
+  ProletetPlan(let, plan, limit);
   if (let.PocetKroku > limit) std::abort();
   if (!let.LetSkoncil() && let.PocetKroku != limit) std::abort();
 

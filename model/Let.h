@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace oblakar {
@@ -197,5 +198,13 @@ class TLet {
   void Krok();
   bool KrokOdResetu = false;  ///< a step has been taken since the last reset
 };
+
+/// Flies a plan as the window would after a new flight: starts it on `Let`
+/// (whose observer, if any, draws it), then makes each planned intervention
+/// live once its step count is reached (none after the flight is over, as in
+/// the window), until the flight is over or MaxKroku steps have been taken.
+/// `PoKroku`, if given, runs after every step and that step's interventions.
+void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku = INT32_MAX,
+                  const std::function<void()>& PoKroku = {});
 
 }  // namespace oblakar

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "model/Let.h"
 #include "plot/Graf.h"
@@ -24,14 +23,5 @@ TPlanLetu RychlyLet();
 /// two panels, as a new flight leaves it: geometry, scales, the default
 /// ranges and the empty plot.
 void PripravGraf(TGraf& Graf, int Sirka = 1000, int Vyska = 700);
-
-/// Flies a plan as the window would after a new flight: starts it on `Let`
-/// (whose observer, if any, draws it), then steps one at a time, making each
-/// planned intervention live once its step count is reached (none after
-/// the flight is over, as in the window), until the
-/// flight is over or MaxKroku steps have been taken. `PoKroku`, if given,
-/// runs after every step.
-void Proletet(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku = INT32_MAX,
-              const std::function<void()>& PoKroku = {});
 
 }  // namespace oblakar::scenare

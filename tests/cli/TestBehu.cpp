@@ -164,7 +164,7 @@ TEST_P(CsvProtiModelu, KazdyRadekJeStavemPoKroku) {
 
   TLet let;
   std::vector<std::vector<double>> stavy;
-  scenare::Proletet(let, GetParam().Plan, INT32_MAX, [&] { stavy.push_back(Stav(let)); });
+  ProletetPlan(let, GetParam().Plan, INT32_MAX, [&] { stavy.push_back(Stav(let)); });
   ASSERT_EQ(static_cast<std::size_t>(r.size()), stavy.size() + 1);
   for (std::size_t i = 0; i < stavy.size(); ++i) {
     const TRadek radek = Rozloz(r[static_cast<qsizetype>(i + 1)]);
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Souhrn, CislaJsouStavemNaKonciVPlnePresnosti) {
   const QJsonObject s = Souhrn({});
   TLet let;
-  scenare::Proletet(let, scenare::VychoziLet());
+  ProletetPlan(let, scenare::VychoziLet());
   const struct {
     const char* Klic;
     double Hodnota;

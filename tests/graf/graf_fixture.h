@@ -201,7 +201,7 @@ class GrafTest : public ::testing::Test {
     Graf.VychoziRozsahy();
     Platno.Vymaz();
     Graf.Osy();
-    scenare::Proletet(Let, Plan, MaxKroku, PoKroku);
+    ProletetPlan(Let, Plan, MaxKroku, PoKroku);
   }
 
   /// Number of operations an empty plot takes.

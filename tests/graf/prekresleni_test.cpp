@@ -109,7 +109,7 @@ TEST_F(PrekresleniTest, PrekresleniBehemLetuNemeniLet) {
   graf.Dilky();
   graf.VychoziRozsahy();
   graf.Osy();
-  scenare::Proletet(let, plan);
+  ProletetPlan(let, plan);
 
   const std::vector<std::int32_t> kdy = {1, 3000, 5059, 5060, 6000, 8000, 20000};
   Proletet(plan, INT32_MAX, [&] {

@@ -183,7 +183,7 @@ class VychoziLet : public ::testing::Test {
   static void SetUpTestSuite() {
     TLet l;
     double predtim = 0, predpredtim = 0, casPredtim = 0;
-    scenare::Proletet(l, scenare::VychoziLet(), INT32_MAX, [&] {
+    ProletetPlan(l, scenare::VychoziLet(), INT32_MAX, [&] {
       if (l.PocetKroku == 50) V.RychlostPo5s = l.Rychlost;
       if (l.PocetKroku == 500) V.CasPo500 = l.Cas;
       if (V.KrokStropu == 0 && l.AktObjem == l.MaxObjem) {

@@ -13,7 +13,7 @@ namespace {
 
 TLet Rozletany() {
   TLet l;
-  scenare::Proletet(l, scenare::VypusteniAOdhod(), 30001);
+  ProletetPlan(l, scenare::VypusteniAOdhod(), 30001);
   return l;
 }
 

@@ -186,7 +186,7 @@ TEST(VypusteniAOdhod, UvolneniVeStropuAOdhod) {
     double Predtim = 0;
   } v;
   TLet l;
-  scenare::Proletet(l, scenare::VypusteniAOdhod(), INT32_MAX, [&] {
+  ProletetPlan(l, scenare::VypusteniAOdhod(), INT32_MAX, [&] {
     const std::int32_t k = l.PocetKroku;
     if (k == 20000) {
       v.AktTlak = l.AktTlak;
@@ -266,7 +266,7 @@ TEST_P(Prehrani, DosahneZivehoStavu) {
   TLet Let;
   TPocitadlo zive;
   Let.Pozorovatel = &zive;
-  scenare::Proletet(Let, p.Plan, p.MaxKroku);
+  ProletetPlan(Let, p.Plan, p.MaxKroku);
 
   TLet Znovu = Let;
   TPocitadlo prehrane;
@@ -286,13 +286,13 @@ TEST_P(Prehrani, DosahneZivehoStavu) {
 TEST_P(Prehrani, PrekresleniBehemLetuNicNezmeni) {
   const auto& p = GetParam();
   TLet Bez;
-  scenare::Proletet(Bez, p.Plan, p.MaxKroku);
+  ProletetPlan(Bez, p.Plan, p.MaxKroku);
 
   const std::set<std::int32_t> body = {1,    100,  150,  499,   500,   1000,
                                        1500, 2000, 3000, 20000, 30000, 45000};
   TLet Let;
   int prekresleni = 0;
-  scenare::Proletet(Let, p.Plan, p.MaxKroku, [&] {
+  ProletetPlan(Let, p.Plan, p.MaxKroku, [&] {
     if (!body.count(Let.PocetKroku)) return;
     const TLet pred = Let;
     testy::Prehraj(Let);
@@ -310,7 +310,7 @@ TEST(Prehrani, ObeMezeKresliVarovaniZnovu) {
   TLet Let;
   TPocitadlo zive;
   Let.Pozorovatel = &zive;
-  scenare::Proletet(Let, Plan({{100, O, 1.0}, {150, V, 1.0}}));
+  ProletetPlan(Let, Plan({{100, O, 1.0}, {150, V, 1.0}}));
   EXPECT_EQ(zive.NulovaHmotnost, 1);
   EXPECT_EQ(zive.Vypusteno, 1);
   EXPECT_EQ(Let.Zatez, 10);
@@ -321,7 +321,7 @@ TEST(Prehrani, ObeMezeKresliVarovaniZnovu) {
 // replayed steps would have the wrong length.
 TEST(Prehrani, BezZaznamuIntervaluSeRozejde) {
   TLet Let;
-  scenare::Proletet(Let, Plan({{1000, I, 37}}), 2000);
+  ProletetPlan(Let, Plan({{1000, I, 37}}), 2000);
   TLet Znovu = Let;
   Znovu.Zasahy.clear();
   testy::Prehraj(Znovu);

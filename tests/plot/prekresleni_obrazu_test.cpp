@@ -38,7 +38,7 @@ TEST_P(PrekresleniObrazu, StejnePixely) {
                          TBarva{240, 240, 240});
   TGraf graf(let, platno);
   scenare::PripravGraf(graf);
-  scenare::Proletet(let, GetParam().Plan, GetParam().Kroku);
+  ProletetPlan(let, GetParam().Plan, GetParam().Kroku);
 
   const QImage zive = platno.Obraz().copy();
   const scenare::TPolozky stav = scenare::StavLetu(let);
@@ -63,7 +63,7 @@ TEST(PrekresleniObrazuPlan, ProjdeVsemiCestami) {
   TObrazovePlatno platno(1000, 560, VyskaHornihoPanelu, TBarva{240, 240, 240});
   TGraf graf(let, platno);
   scenare::PripravGraf(graf);
-  scenare::Proletet(let, VsechnoNajednou());
+  ProletetPlan(let, VsechnoNajednou());
   EXPECT_GT(graf.RychlostMax, 40);  // a rescale at 506 s, more in the fall
   int varovani = 0;
   for (const TPopisek& p : graf.Popisky)

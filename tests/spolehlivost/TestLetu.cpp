@@ -109,7 +109,7 @@ void OverLet(const TNepratelskyLet& Radek) {
   const auto zacatek = std::chrono::steady_clock::now();
   // One step more than any flight can take: a flight that has not ended by
   // then never would.
-  scenare::Proletet(o.Let, Radek.Plan, NejviceKroku + 1);
+  ProletetPlan(o.Let, Radek.Plan, NejviceKroku + 1);
   OverKonec(o);
   if (testing::Test::HasFatalFailure()) return;
 
