@@ -1,6 +1,6 @@
 #include "model/Let.h"
 
-#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace oblakar {
@@ -70,17 +70,11 @@ void TLet::NastavInterval(std::int32_t Interval) {
   CasovyKrok = static_cast<double>(static_cast<ext>(IntervalReseni) / 1000.0L);
 }
 
-void TLet::Reset(bool NovyLet) {
+void TLet::StavStartu() {
   PrepocitejHmotnost();
   TeplotaMinula = 293.0;
   Vyska = VyskaNova = Rychlost = RychlostNova = Zrychleni = ZrychleniNove = ZrychleniMinule =
       CasMinuly = Cas = 0;
-  if (NovyLet) {
-    PocetKroku = 0;
-    IntervalStartu = IntervalReseni;
-  } else {
-    NastavInterval(IntervalStartu);
-  }
   Gravitace = 9.81;
   SoucinitelOdporu = 0.37;
   PlynovaKonstanta = 8.3143;
@@ -96,9 +90,17 @@ void TLet::Reset(bool NovyLet) {
 
 void TLet::NovyLet(const TParametry& p) {
   NactiParametry(p);
-  Reset(true);
+  StavStartu();
+  PocetKroku = 0;
+  IntervalStartu = IntervalReseni;
   Prehravani = false;
   Zasahy.clear();
+}
+
+void TLet::ZpetNaStart() {
+  NactiParametry(TParametry{Parametry});
+  StavStartu();
+  NastavInterval(IntervalStartu);
 }
 
 TKonec TLet::Konec() const {
@@ -135,6 +137,13 @@ void TLet::Krok() {
   if (!(Konecne(VyskaNova) && Konecne(RychlostNova) && Konecne(ZrychleniNove) &&
         Konecne(Zrychleni) && Konecne(AktObjem) && Konecne(Prurez) && Konecne(Cas)))
     ChybaVypoctu = true;
+  // The observer sees the step while both its start values (Vyska, Rychlost,
+  // ...) and its end values (VyskaNova, RychlostNova, ...) are at hand: the
+  // plot draws each trace from the one to the other, so the end values may
+  // become current only after it. A range the step leaves makes the plot
+  // redraw from here: ZpetNaStart and PrehrajZurnal re-enter this model in
+  // the middle of this step, and the replay leaves the step complete; the
+  // assignments below then repeat what the replay's last step assigned.
   if (Pozorovatel) Pozorovatel->PoKroku();
   Vyska = VyskaNova;
   Rychlost = RychlostNova;
@@ -178,6 +187,9 @@ void TLet::ZmenInterval(std::int32_t Interval) {
 }
 
 void TLet::PrehrajZurnal() {
+  // A replay inside a replay would count no step twice yet apply every record
+  // twice; the plot widens its ranges in a replay instead of redrawing.
+  assert(!Prehravani && "PrehrajZurnal inside a replay");
   Prehravani = true;
   std::int32_t k = 0;
   for (const TZasah& r : Zasahy) {
@@ -216,59 +228,6 @@ void TLet::Prehraj(const TZasah& z) {
     case TDruhZasahu::ZmenaIntervalu:
       NastavInterval(static_cast<std::int32_t>(z.Mnozstvi));
       break;
-  }
-}
-
-}  // namespace oblakar
-
-namespace oblakar {
-
-void TLet::Proved(const TPlanovanyZasah& z) {
-  switch (z.Druh) {
-    case TDruhZasahu::Odhod:
-      PodilOdhozu = z.Hodnota;
-      Odhod();
-      break;
-    case TDruhZasahu::Vypusteni:
-      PodilVypusteni = z.Hodnota;
-      Vypust();
-      break;
-    case TDruhZasahu::ZmenaIntervalu:
-      ZmenInterval(static_cast<std::int32_t>(z.Hodnota));
-      break;
-  }
-}
-
-}  // namespace oblakar
-
-namespace oblakar {
-
-void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
-                  const std::function<void()>& PoKroku) {
-  Let.NastavInterval(Plan.Interval);
-  Let.NovyLet(Plan.Parametry);
-  std::size_t i = 0;
-  auto zasahy = [&] {
-    // Once the flight is over the window's intervention buttons are off.
-    while (!Let.LetSkoncil() && i < Plan.Zasahy.size() && Plan.Zasahy[i].Krok <= Let.PocetKroku)
-      Let.Proved(Plan.Zasahy[i++]);
-  };
-  zasahy();
-  while (!Let.LetSkoncil() && Let.PocetKroku < MaxKroku) {
-    // Without a per-step callback, run up to the next intervention in
-    // batches of at most a tick's largest size; a batch past the end of the
-    // flight still walks its skipped passes.
-    std::int32_t n = 1;
-    if (!PoKroku) {
-      const std::int32_t cil =
-          i < Plan.Zasahy.size() ? std::min(Plan.Zasahy[i].Krok, MaxKroku) : MaxKroku;
-      n = std::clamp(cil - Let.PocetKroku, 1, 1000);
-    }
-    const std::int32_t pred = Let.PocetKroku;
-    Let.Pocitej(n);
-    zasahy();
-    if (PoKroku) PoKroku();
-    if (Let.PocetKroku == pred) break;  // the flight ended inside the batch
   }
 }
 

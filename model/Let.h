@@ -1,5 +1,6 @@
-// The flight model: parameters, state, atmosphere, the integration step and
-// the journal of interventions. Plain C++, no GUI toolkit.
+// The flight: parameters, state, atmosphere, the integration step and the
+// journal of interventions. Plain C++, no GUI toolkit. The journal's record is
+// in model/Zasah.h, the planned flight and its runner in model/Plan.h.
 //
 // Every formula is evaluated in x87 extended precision (long double) and the
 // result stored into a double field, as the figures of a flight depend on it
@@ -8,26 +9,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
+#include "model/Zasah.h"
+
 namespace oblakar {
-
-/// Kind of a journal record.
-enum class TDruhZasahu : std::uint8_t {
-  Odhod,           ///< ballast drop; Mnozstvi = mass removed, kg
-  Vypusteni,       ///< hydrogen release; Mnozstvi = share of the volume let out
-  ZmenaIntervalu,  ///< change of the solution interval; Mnozstvi = new interval, ms
-};
-
-/// One intervention, applied after `Krok` live steps of the flight.
-struct TZasah {
-  TDruhZasahu Druh = TDruhZasahu::Odhod;
-  double Mnozstvi = 0;
-  std::int32_t Krok = 0;
-
-  bool Vypusteni() const { return Druh == TDruhZasahu::Vypusteni; }
-};
 
 /// The four starting parameters as the settings dialog holds them.
 struct TParametry {
@@ -57,20 +43,6 @@ class TPozorovatelLetu {
   virtual void BalonVypusten() = 0;
   /// A drop brought the ballast to 0 kg or below: "Hmotnost klesla na 0!".
   virtual void HmotnostKleslaNaNulu() = 0;
-};
-
-/// An intervention planned for a flight: made live after `Krok` steps.
-struct TPlanovanyZasah {
-  std::int32_t Krok = 0;
-  TDruhZasahu Druh = TDruhZasahu::Odhod;
-  double Hodnota = 0;  ///< share of ballast or volume, or the interval in ms
-};
-
-/// A whole flight as set up before it starts.
-struct TPlanLetu {
-  TParametry Parametry;
-  std::int32_t Interval = 100;
-  std::vector<TPlanovanyZasah> Zasahy;  ///< Krok never decreasing
 };
 
 class TLet {
@@ -126,9 +98,15 @@ class TLet {
   /// from it and the journal's interval records take it on from there.
   std::int32_t IntervalStartu = 100;
 
-  /// A new flight from the dialog's values: parameters, a reset with
-  /// PocetKroku = 0, no replay, an empty journal.
+  /// A new flight from the dialog's values: the parameters, the start state,
+  /// PocetKroku = 0 and the current interval as the starting one, no replay,
+  /// an empty journal.
   void NovyLet(const TParametry& p);
+
+  /// Back to the start for a redraw: the starting parameters (Parametry) and
+  /// interval (IntervalStartu) again, the start state; the step count and the
+  /// journal stay, for PrehrajZurnal to fly the same flight again.
+  void ZpetNaStart();
 
   /// Sets IntervalReseni and CasovyKrok = IntervalReseni / 1000, unjournaled.
   void NastavInterval(std::int32_t Interval);
@@ -148,6 +126,8 @@ class TLet {
   ///   rho     = AktTlak * M / R / Teplota / 1000            [kg/m^3]
   ///   a       = rho / m * (V*g - Cx*A*v*v/2*sgn v) - g
   /// Side effect: AktTlak. Reads Teplota, AktObjem and Prurez as they stand.
+  /// The step evaluates it in two pieces (Tlak, ZrychleniPri); this whole
+  /// form stays as the formula the tests check the pieces against.
   double f(double h, double v);
 
   /// CelkovaHmotnost = Objem0 * Tlak0 * 8.2099e-7 + Zatez   [kg]
@@ -155,11 +135,6 @@ class TLet {
 
   /// Objem0, MaxObjem, Zatez, Tlak0 from the parameters (kept in Parametry).
   void NactiParametry(const TParametry& p);
-
-  /// The flight reset. A new flight sets PocetKroku = 0 and takes the current
-  /// interval as the flight's starting one; a redraw keeps the step count and
-  /// goes back to the starting interval.
-  void Reset(bool NovyLet);
 
   /// Advances the flight by n Heun steps of CasovyKrok; n <= 0 does nothing.
   ///   a1 = f(h, v)             (then V from pressure, capped; A = (5.585 V^2)^(1/3))
@@ -181,14 +156,12 @@ class TLet {
   void Vypust();
   /// Live change of the solution interval, journaled when it changes.
   void ZmenInterval(std::int32_t Interval);
-  /// The replay effect of one record.
+  /// The replay effect of one record; the live release is made of it, and
+  /// the tests check a record's replay against its live effect.
   void Prehraj(const TZasah& z);
   /// Replays the flight from its reset state: PocetKroku steps, every record
   /// applied after exactly its step, with counting suspended meanwhile.
   void PrehrajZurnal();
-  /// Makes a planned intervention live now, with its share (the share
-  /// settings keep the planned value afterwards, as a moved track bar would).
-  void Proved(const TPlanovanyZasah& z);
 
  private:
   /// Tlak0 * e^(-h/7200), Pa.
@@ -196,15 +169,9 @@ class TLet {
   /// f at a given pressure, without touching AktTlak.
   double ZrychleniPri(double Tlak_, double v) const;
   void Krok();
+  /// The start state both ways back to the start share.
+  void StavStartu();
   bool KrokOdResetu = false;  ///< a step has been taken since the last reset
 };
-
-/// Flies a plan as the window would after a new flight: starts it on `Let`
-/// (whose observer, if any, draws it), then makes each planned intervention
-/// live once its step count is reached (none after the flight is over, as in
-/// the window), until the flight is over or MaxKroku steps have been taken.
-/// `PoKroku`, if given, runs after every step and that step's interventions.
-void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku = INT32_MAX,
-                  const std::function<void()>& PoKroku = {});
 
 }  // namespace oblakar

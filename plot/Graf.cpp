@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "model/Cisla.h"
+#include "plot/Cisla.h"
 
 namespace oblakar {
 
@@ -238,8 +238,7 @@ void TGraf::Prekresli() {
   if (Zavirani) return;
   do {
     RozsahZmenen = false;
-    Let.NactiParametry(Let.Parametry);
-    Let.Reset(false);
+    Let.ZpetNaStart();
     Osy();
     if (Ovladani) Ovladani->PovolStartADalsi();
     Let.PrehrajZurnal();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "plot/Graf.h"
 
 namespace oblakar::scenare {

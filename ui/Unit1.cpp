@@ -17,7 +17,7 @@
 #include <climits>
 #include <string>
 
-#include "model/Cisla.h"
+#include "plot/Cisla.h"
 #include "ui/Popisek.h"
 #include "ui/Unit2.h"
 

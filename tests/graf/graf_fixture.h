@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "plot/Graf.h"
 #include "plot/ZaznamovePlatno.h"
 #include "scenarios/Scenare.h"

@@ -19,8 +19,7 @@ namespace oblakar::testy {
 /// the plot's redraw does: every record after exactly its step, then the
 /// steps taken since the last record, with counting suspended.
 inline void Prehraj(TLet& Let) {
-  Let.NactiParametry(Let.Parametry);
-  Let.Reset(false);
+  Let.ZpetNaStart();
   Let.PrehrajZurnal();
 }
 

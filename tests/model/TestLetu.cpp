@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "scenarios/Scenare.h"
 #include "tests/model/Pomocne.h"
 
@@ -356,17 +357,21 @@ void OcekavejVychoziStav(const TLet& l) {
   EXPECT_FALSE(l.LetSkoncil());
 }
 
-TEST_F(Pocitej, ResetPrekresleniPocetKrokuPonecha) {
-  Let.Vypust();  // Objem0 changes; the reset starts from the changed value
+TEST_F(Pocitej, ZpetNaStartPocetKrokuAZurnalPonecha) {
+  Let.Vypust();  // Objem0 changes; the way back reloads the starting one
+  Let.ZmenInterval(37);
   Let.VrcholOznacen = Let.Vrchol30Oznacen = Let.RychlostOznacena = true;
-  Let.Reset(false);
+  Let.ZpetNaStart();
   EXPECT_EQ(Let.PocetKroku, 1234);
+  EXPECT_EQ(Let.Zasahy.size(), 2u);
+  EXPECT_EQ(Let.IntervalReseni, 100);
+  EXPECT_EQ(Let.Objem0, 20000);
   OcekavejVychoziStav(Let);
-  EXPECT_NEAR(Let.CelkovaHmotnost, Let.Objem0 * 100000 * 8.2099e-7 + 1500, 1e-9);
+  EXPECT_EQ(Let.CelkovaHmotnost, 3141.98);
 }
 
-TEST_F(Pocitej, ResetNovehoLetuPocetKrokuNuluje) {
-  Let.Reset(true);
+TEST_F(Pocitej, NovyLetPocetKrokuNuluje) {
+  Let.NovyLet(Let.Parametry);
   EXPECT_EQ(Let.PocetKroku, 0);
   OcekavejVychoziStav(Let);
   EXPECT_EQ(Let.CelkovaHmotnost, 3141.98);

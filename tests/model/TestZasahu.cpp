@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "scenarios/Scenare.h"
 #include "tests/model/Pomocne.h"
 

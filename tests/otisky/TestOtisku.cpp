@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "plot/Graf.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"

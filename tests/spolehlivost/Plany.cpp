@@ -137,7 +137,7 @@ void ProletetJakoOkno(TLet& Let, TGraf& Graf, const TPlanLetu& Plan,
   std::size_t i = 0;
   auto zasahy = [&] {
     while (!Let.LetSkoncil() && i < Plan.Zasahy.size() && Plan.Zasahy[i].Krok <= Let.PocetKroku)
-      Let.Proved(Plan.Zasahy[i++]);
+      Proved(Let, Plan.Zasahy[i++]);
     if (Potom && !Let.LetSkoncil()) Potom();
   };
   zasahy();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "plot/Graf.h"
 
 namespace oblakar::spolehlivost {

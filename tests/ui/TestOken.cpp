@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "model/Cisla.h"
+#include "plot/Cisla.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 

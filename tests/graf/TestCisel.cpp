@@ -12,7 +12,7 @@
 #include <string>
 #include <tuple>
 
-#include "model/Cisla.h"
+#include "plot/Cisla.h"
 
 namespace oblakar {
 namespace {
