@@ -20,7 +20,6 @@ TLet::TLet() {
   PrepocitejHmotnost();
   NastavInterval(100);
   IntervalStartu = IntervalReseni;
-  Kolikrat = 50;
   PodilOdhozu = static_cast<double>(ext{2} / ext{20});
   PodilVypusteni = static_cast<double>(ext{2} / ext{20});
 }
@@ -85,7 +84,7 @@ void TLet::StavStartu() {
   Prurez = 0;
   VrcholOznacen = Vrchol30Oznacen = RychlostOznacena = false;
   ChybaVypoctu = false;
-  KrokOdResetu = false;
+  KrokOdStartu_ = false;
 }
 
 void TLet::NovyLet(const TParametry& p) {
@@ -132,7 +131,7 @@ void TLet::Krok() {
       static_cast<double>((ext{Rychlost} + RychlostNova) * (ext{CasovyKrok} / 2.0L) + Vyska);
   Cas = static_cast<double>(ext{Cas} + CasovyKrok);
   if (!Prehravani) ++PocetKroku;
-  KrokOdResetu = true;
+  KrokOdStartu_ = true;
   // A NaN or an infinity ends the flight here; the step still counts.
   if (!(Konecne(VyskaNova) && Konecne(RychlostNova) && Konecne(ZrychleniNove) &&
         Konecne(Zrychleni) && Konecne(AktObjem) && Konecne(Prurez) && Konecne(Cas)))
@@ -144,7 +143,7 @@ void TLet::Krok() {
   // redraw from here: ZpetNaStart and PrehrajZurnal re-enter this model in
   // the middle of this step, and the replay leaves the step complete; the
   // assignments below then repeat what the replay's last step assigned.
-  if (Pozorovatel) Pozorovatel->PoKroku();
+  if (Pozorovatel_.p) Pozorovatel_.p->PoKroku();
   Vyska = VyskaNova;
   Rychlost = RychlostNova;
   Zrychleni = ZrychleniNove;
@@ -167,7 +166,7 @@ double TLet::Odhod() {
   const double odhozeno = static_cast<double>(ext{z0} - Zatez);
   if (Zatez <= 0) {
     Zatez = 10;
-    if (Pozorovatel) Pozorovatel->HmotnostKleslaNaNulu();
+    if (Pozorovatel_.p) Pozorovatel_.p->HmotnostKleslaNaNulu();
   }
   PrepocitejHmotnost();
   Zasahy.push_back({TDruhZasahu::Odhod, odhozeno, PocetKroku});
@@ -207,11 +206,11 @@ void TLet::Prehraj(const TZasah& z) {
       AktObjem = static_cast<double>(ext{AktObjem} - ext{AktObjem} * z.Mnozstvi);
       if (AktObjem < 1e-10L) {
         AktObjem = static_cast<double>(1e-10L);
-        if (Pozorovatel) Pozorovatel->BalonVypusten();
+        if (Pozorovatel_.p) Pozorovatel_.p->BalonVypusten();
       }
       // Before the flight's first step no pressure has been evaluated yet:
       // the volume is still the ground volume.
-      const double tlak = KrokOdResetu ? AktTlak : Tlak0;
+      const double tlak = KrokOdStartu_ ? AktTlak : Tlak0;
       CelkovaHmotnost =
           static_cast<double>(ext{CelkovaHmotnost} - (ext{CelkovaHmotnost} - Zatez) * z.Mnozstvi);
       Objem0 = static_cast<double>(ext{AktObjem} * tlak / Tlak0);
@@ -221,7 +220,7 @@ void TLet::Prehraj(const TZasah& z) {
       Zatez = static_cast<double>(ext{Zatez} - z.Mnozstvi);
       if (Zatez <= 0) {
         Zatez = 10;
-        if (Pozorovatel) Pozorovatel->HmotnostKleslaNaNulu();
+        if (Pozorovatel_.p) Pozorovatel_.p->HmotnostKleslaNaNulu();
       }
       PrepocitejHmotnost();
       break;

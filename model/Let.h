@@ -64,7 +64,6 @@ class TLet {
   double PodilVypusteni = 0.1;        ///< share of the volume one release lets out
   std::int32_t IntervalReseni = 100;  ///< ms of flight time per step
   double CasovyKrok = 0.1;            ///< s, IntervalReseni / 1000
-  std::int32_t Kolikrat = 50;         ///< steps per timer tick
 
   // Physical constants, set by every reset.
   double Gravitace = 0;           ///< m/s^2
@@ -114,7 +113,13 @@ class TLet {
   /// The journal, in the order of appending; one per flight.
   std::vector<TZasah> Zasahy;
 
-  TPozorovatelLetu* Pozorovatel = nullptr;
+  /// The flight's observer (the plot), or none. A copy of a flight starts
+  /// without one: a copied flight must never draw into the original's plot.
+  TPozorovatelLetu* Pozorovatel() const { return Pozorovatel_.p; }
+  void NastavPozorovatele(TPozorovatelLetu* p) { Pozorovatel_.p = p; }
+
+  /// A step has been taken since the last way back to the start.
+  bool KrokOdStartu() const { return KrokOdStartu_; }
 
   /// T(h), K:  293 - h/12000*80           for h < 12000 m
   ///           213.0                      for 12000 <= h <= 23000 m
@@ -171,7 +176,20 @@ class TLet {
   void Krok();
   /// The start state both ways back to the start share.
   void StavStartu();
-  bool KrokOdResetu = false;  ///< a step has been taken since the last reset
+  bool KrokOdStartu_ = false;
+
+  /// Holds the observer pointer; copying gives none, so that the flight's
+  /// own copy and assignment stay the defaults over every other field.
+  struct TVazba {
+    TPozorovatelLetu* p = nullptr;
+    TVazba() = default;
+    TVazba(const TVazba&) {}
+    TVazba& operator=(const TVazba&) {
+      p = nullptr;
+      return *this;
+    }
+  };
+  TVazba Pozorovatel_;
 };
 
 }  // namespace oblakar

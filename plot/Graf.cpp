@@ -26,11 +26,11 @@ TGraf::TGraf(TLet& Let_, TPlatno& Platno_, TOvladaniLetu* Ovladani_)
     : Let(Let_), Platno(Platno_), Ovladani(Ovladani_) {
   PodilNuly = static_cast<double>(1.0L - static_cast<ext>(RychlostMax) /
                                              static_cast<ext>(RychlostMax - RychlostMin));
-  Let.Pozorovatel = this;
+  Let.NastavPozorovatele(this);
 }
 
 TGraf::~TGraf() {
-  if (Let.Pozorovatel == this) Let.Pozorovatel = nullptr;
+  if (Let.Pozorovatel() == this) Let.NastavPozorovatele(nullptr);
 }
 
 void TGraf::Geometrie(int SirkaKlienta, int VyskaKlienta, int VyskaPanelu1, int VyskaPanelu2) {

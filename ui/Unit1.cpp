@@ -241,7 +241,7 @@ void TForm1::Inicializuj() {
   Let.NactiParametry(TParametry{});
   Let.PrepocitejHmotnost();
   Let.NastavInterval(100);
-  Let.Kolikrat = 50;
+  Kolikrat = 50;
 
   SpinEditInterval->setValue(100);
   SpinEditKolikrat->setValue(50);
@@ -257,7 +257,7 @@ void TForm1::Inicializuj() {
 }
 
 void TForm1::Simulace_letu() {
-  Let.Pocitej(Let.Kolikrat);
+  Let.Pocitej(Kolikrat);
 
   EditVyska->setText(Text(Pevne(static_cast<ext>(Let.VyskaNova) / 1000.0L, 7, 2)));
   EditRychlost->setText(Text(Pevne(Let.RychlostNova, 8, 2)));
@@ -331,10 +331,10 @@ void TForm1::NovyClick() {
 void TForm1::CheckBox1Click() {
   const bool Vse = CheckBox1->isChecked();
   if (Vse) {
-    Let.Kolikrat = 1;
+    Kolikrat = 1;
   } else {
     SpinEditKolikrat->interpretText();
-    Let.Kolikrat = SpinEditKolikrat->value();
+    Kolikrat = SpinEditKolikrat->value();
   }
   for (QWidget* w : std::initializer_list<QWidget*>{SpinEditKolikrat, Label13, Label14})
     w->setEnabled(!Vse);
@@ -347,7 +347,7 @@ void TForm1::SpinEditIntervalExit() {
 
 void TForm1::SpinEditKolikratExit() {
   SpinEditKolikrat->interpretText();
-  Let.Kolikrat = SpinEditKolikrat->value();
+  Kolikrat = SpinEditKolikrat->value();
 }
 
 void TForm1::TrackBarObjemChange() {

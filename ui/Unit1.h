@@ -33,6 +33,10 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   oblakar::TObrazovePlatno Platno;
   oblakar::TGraf Graf;
 
+  /// Steps per timer tick: the "Zobrazovat hodnoty po" setting, or 1 with
+  /// "Zobrazovat všechny hodnoty".
+  std::int32_t Kolikrat = 50;
+
   /// Set until the first new flight has put the current parameters into the dialog.
   bool PrvniSpusteni = true;
   /// The window is closing: the plot refuses every redraw from then on.

@@ -111,7 +111,7 @@ class TZachyceniKroku : public TPozorovatelLetu {
 TEST(PrvniKrok, ZKlidu) {
   TLet Let;
   TZachyceniKroku z(Let);
-  Let.Pozorovatel = &z;
+  Let.NastavPozorovatele(&z);
   Let.NovyLet(Let.Parametry);
   Let.Pocitej(1);
   ASSERT_EQ(z.Kroky.size(), 1u);
@@ -136,13 +136,13 @@ TEST(PrvniKrok, ZKlidu) {
 TEST(PrvniKrok, MaxObjemMensiNezObjem0) {
   TLet Vychozi;
   TZachyceniKroku zv(Vychozi);
-  Vychozi.Pozorovatel = &zv;
+  Vychozi.NastavPozorovatele(&zv);
   Vychozi.NovyLet(Vychozi.Parametry);
   Vychozi.Pocitej(1);
 
   TLet Let;
   TZachyceniKroku z(Let);
-  Let.Pozorovatel = &z;
+  Let.NastavPozorovatele(&z);
   Let.NovyLet({20000, 10000, 1500, 100000});
   EXPECT_EQ(Let.AktObjem, 20000) << "the reset does not cap the volume";
   Let.Pocitej(1);
@@ -212,7 +212,7 @@ class VychoziLet : public ::testing::Test {
     TLet t;
     t.NovyLet(t.Parametry);
     while (!t.LetSkoncil() && V.Tiku < 100000) {
-      t.Pocitej(t.Kolikrat);
+      t.Pocitej(50);
       ++V.Tiku;
     }
   }
@@ -258,7 +258,7 @@ TEST_F(VychoziLet, KmitaKolemRovnovazneVysky) {
 TEST(KonecLetu, PosledniKrokADalsiPruchodPreskocen) {
   TLet Let;
   TPocitadlo p;
-  Let.Pozorovatel = &p;
+  Let.NastavPozorovatele(&p);
   Let.NovyLet(Let.Parametry);
   Let.Pocitej(52999);
   EXPECT_FALSE(Let.LetSkoncil());
@@ -276,7 +276,7 @@ TEST(KonecLetu, PosledniKrokADalsiPruchodPreskocen) {
 TEST(KonecLetu, PodZemiDalsiVolaniNicNemeni) {
   TLet Let;
   TPocitadlo p;
-  Let.Pozorovatel = &p;
+  Let.NastavPozorovatele(&p);
   Let.NovyLet({20000, 0, 1500, 100000});
   Let.Pocitej(1000);
   ASSERT_EQ(Let.Konec(), TKonec::Zem);
@@ -294,7 +294,7 @@ TEST(KonecLetu, PodZemiDalsiVolaniNicNemeni) {
 class Pocitej : public ::testing::Test {
  protected:
   void SetUp() override {
-    Let.Pozorovatel = &Pocitadlo;
+    Let.NastavPozorovatele(&Pocitadlo);
     Let.NovyLet(Let.Parametry);
     Let.Pocitej(1234);
   }
@@ -336,7 +336,7 @@ TEST_F(Pocitej, PoDavkachStejneJakoPoJednom) {
   TLet poJednom;
   poJednom.NovyLet(poJednom.Parametry);
   for (int i = 0; i < 1234; ++i) poJednom.Pocitej(1);
-  poJednom.Pozorovatel = Let.Pozorovatel;
+  poJednom.NastavPozorovatele(Let.Pozorovatel());
   EXPECT_TRUE(StejnyStav(poJednom, Let));
 }
 
@@ -404,7 +404,7 @@ TEST_P(NumerickeSelhani, LetSkonciANicDalNemeni) {
   const auto& p = GetParam();
   TLet Let;
   TPocitadlo pocitadlo;
-  Let.Pozorovatel = &pocitadlo;
+  Let.NastavPozorovatele(&pocitadlo);
   Let.NovyLet(p.Parametry);
   Let.Pocitej(100000);
   EXPECT_TRUE(Let.LetSkoncil());

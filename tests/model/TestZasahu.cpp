@@ -41,7 +41,7 @@ TEST_P(Odhod, ZatezZaznamAPrehrani) {
   const auto& p = GetParam();
   TLet Let;
   TPocitadlo pocitadlo;
-  Let.Pozorovatel = &pocitadlo;
+  Let.NastavPozorovatele(&pocitadlo);
   Let.NovyLet({20000, 100000, p.Zatez, 100000});
   Let.Pocitej(7);
   Let.PodilOdhozu = p.Podil;
@@ -64,7 +64,7 @@ TEST_P(Odhod, ZatezZaznamAPrehrani) {
   // the same warning.
   TLet Znovu;
   TPocitadlo pocitadloZnovu;
-  Znovu.Pozorovatel = &pocitadloZnovu;
+  Znovu.NastavPozorovatele(&pocitadloZnovu);
   Znovu.NovyLet({20000, 100000, p.Zatez, 100000});
   Znovu.Prehraj(z);
   EXPECT_EQ(Znovu.Zatez, Let.Zatez);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Vypusteni, CelyObjemNaSpodniMez) {
   TLet Let;
   TPocitadlo pocitadlo;
-  Let.Pozorovatel = &pocitadlo;
+  Let.NastavPozorovatele(&pocitadlo);
   Let.NovyLet(Let.Parametry);
   Let.Pocitej(300);
   Let.PodilVypusteni = 1;
@@ -111,7 +111,7 @@ TEST(Vypusteni, CelyObjemNaSpodniMez) {
 TEST(Vypusteni, CastecneNeniNaMezi) {
   TLet Let;
   TPocitadlo pocitadlo;
-  Let.Pozorovatel = &pocitadlo;
+  Let.NastavPozorovatele(&pocitadlo);
   Let.NovyLet(Let.Parametry);
   Let.Pocitej(300);
   const double objem = Let.AktObjem, hmotnost = Let.CelkovaHmotnost;
@@ -266,12 +266,12 @@ TEST_P(Prehrani, DosahneZivehoStavu) {
   const auto& p = GetParam();
   TLet Let;
   TPocitadlo zive;
-  Let.Pozorovatel = &zive;
+  Let.NastavPozorovatele(&zive);
   ProletetPlan(Let, p.Plan, p.MaxKroku);
 
   TLet Znovu = Let;
   TPocitadlo prehrane;
-  Znovu.Pozorovatel = &prehrane;
+  Znovu.NastavPozorovatele(&prehrane);
   testy::Prehraj(Znovu);
   EXPECT_TRUE(StejnyStav(Znovu, Let));
   EXPECT_EQ(prehrane.Kroku, zive.Kroku) << "every step is replayed and drawn";
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Deniky, Prehrani, ::testing::ValuesIn(DenikPripady),
 TEST(Prehrani, ObeMezeKresliVarovaniZnovu) {
   TLet Let;
   TPocitadlo zive;
-  Let.Pozorovatel = &zive;
+  Let.NastavPozorovatele(&zive);
   ProletetPlan(Let, Plan({{100, O, 1.0}, {150, V, 1.0}}));
   EXPECT_EQ(zive.NulovaHmotnost, 1);
   EXPECT_EQ(zive.Vypusteno, 1);
