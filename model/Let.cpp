@@ -17,11 +17,12 @@ bool Konecne(double x) { return std::isfinite(x); }
 }  // namespace
 
 TLet::TLet() {
+  NactiParametry(TParametry{});
   PrepocitejHmotnost();
-  NastavInterval(100);
+  NastavInterval(VychoziInterval);
   IntervalStartu = IntervalReseni;
-  PodilOdhozu = static_cast<double>(ext{2} / ext{20});
-  PodilVypusteni = static_cast<double>(ext{2} / ext{20});
+  PodilOdhozu = static_cast<double>(ext{VychoziDilekPodilu} / ext{DilkuPodilu});
+  PodilVypusteni = static_cast<double>(ext{VychoziDilekPodilu} / ext{DilkuPodilu});
 }
 
 double TLet::TeplotaVzduchu(double h) {
@@ -33,7 +34,7 @@ double TLet::TeplotaVzduchu(double h) {
 
 // The pieces of f, so that the step can schedule its two evaluations.
 double TLet::Tlak(double h) const {
-  return static_cast<double>(ext{Tlak0} * expl(-ext{h} / 7200.0L));
+  return static_cast<double>(ext{Tlak0} * expl(-ext{h} / VyskaSkaly));
 }
 
 double TLet::ZrychleniPri(double Tlak_, double v) const {
@@ -53,7 +54,7 @@ double TLet::f(double h, double v) {
 }
 
 void TLet::PrepocitejHmotnost() {
-  CelkovaHmotnost = static_cast<double>(ext{Objem0} * Tlak0 * 8.2099e-7L + Zatez);
+  CelkovaHmotnost = static_cast<double>(ext{Objem0} * Tlak0 * HmotnostVodiku + Zatez);
 }
 
 void TLet::NactiParametry(const TParametry& p) {
@@ -121,7 +122,7 @@ void TLet::Krok() {
   Zrychleni = ZrychleniPri(TlakStart, Rychlost);
   AktObjem = static_cast<double>(ext{Objem0} * Tlak0 / AktTlak);
   if (AktObjem > MaxObjem) AktObjem = MaxObjem;
-  Prurez = static_cast<double>(expl(logl(5.585L * AktObjem * AktObjem) / 3.0L));
+  Prurez = static_cast<double>(expl(logl(SoucinitelPrurezu * AktObjem * AktObjem) / 3.0L));
   AktTlak = TlakOdhad;
   ZrychleniNove =
       ZrychleniPri(TlakOdhad, static_cast<double>(ext{Rychlost} + ext{CasovyKrok} * Zrychleni));
@@ -165,7 +166,7 @@ double TLet::Odhod() {
   const double ukazana = Zatez;
   const double odhozeno = static_cast<double>(ext{z0} - Zatez);
   if (Zatez <= 0) {
-    Zatez = 10;
+    Zatez = NejmensiZatez;
     if (Pozorovatel_.p) Pozorovatel_.p->HmotnostKleslaNaNulu();
   }
   PrepocitejHmotnost();
@@ -204,8 +205,8 @@ void TLet::Prehraj(const TZasah& z) {
   switch (z.Druh) {
     case TDruhZasahu::Vypusteni: {
       AktObjem = static_cast<double>(ext{AktObjem} - ext{AktObjem} * z.Mnozstvi);
-      if (AktObjem < 1e-10L) {
-        AktObjem = static_cast<double>(1e-10L);
+      if (AktObjem < NejmensiObjem) {
+        AktObjem = static_cast<double>(NejmensiObjem);
         if (Pozorovatel_.p) Pozorovatel_.p->BalonVypusten();
       }
       // Before the flight's first step no pressure has been evaluated yet:
@@ -219,7 +220,7 @@ void TLet::Prehraj(const TZasah& z) {
     case TDruhZasahu::Odhod:
       Zatez = static_cast<double>(ext{Zatez} - z.Mnozstvi);
       if (Zatez <= 0) {
-        Zatez = 10;
+        Zatez = NejmensiZatez;
         if (Pozorovatel_.p) Pozorovatel_.p->HmotnostKleslaNaNulu();
       }
       PrepocitejHmotnost();

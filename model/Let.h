@@ -15,7 +15,27 @@
 
 namespace oblakar {
 
-/// The four starting parameters as the settings dialog holds them.
+/// Scale height of the atmosphere: p(h) = Tlak0 e^(-h / VyskaSkaly), m.
+inline constexpr long double VyskaSkaly = 7200.0L;
+/// Hydrogen's mass per m^3 of volume and Pa of ground pressure, kg/(m^3 Pa).
+inline constexpr long double HmotnostVodiku = 8.2099e-7L;
+/// The drag cross-section from the volume: A = (SoucinitelPrurezu V^2)^(1/3),
+/// m^2 from m^3.
+inline constexpr long double SoucinitelPrurezu = 5.585L;
+/// The volume a release cannot go below, m^3.
+inline constexpr long double NejmensiObjem = 1e-10L;
+/// The ballast a drop to 0 kg or below leaves, kg.
+inline constexpr double NejmensiZatez = 10;
+
+/// The solution interval a fresh window and a plan start with, ms.
+inline constexpr std::int32_t VychoziInterval = 100;
+/// A drop's and a release's share, in twentieths: 2 of 20 at start-up (the
+/// window's track bars run over 0..20).
+inline constexpr std::int32_t VychoziDilekPodilu = 2;
+inline constexpr std::int32_t DilkuPodilu = 20;
+
+/// The four starting parameters as the settings dialog holds them; their
+/// defaults are the start-up values of the window, the runner and a plan.
 struct TParametry {
   std::int32_t Objem = 20000;      ///< hydrogen volume at ground pressure, m^3
   std::int32_t ObjemMax = 100000;  ///< largest envelope volume, m^3
@@ -39,7 +59,7 @@ class TPozorovatelLetu {
   /// The plot update of one step, after its values are computed and before
   /// they become current.
   virtual void PoKroku() = 0;
-  /// A release hit the 1e-10 m^3 floor: "Balón je zcela vypuštěn!".
+  /// A release hit the NejmensiObjem floor: "Balón je zcela vypuštěn!".
   virtual void BalonVypusten() = 0;
   /// A drop brought the ballast to 0 kg or below: "Hmotnost klesla na 0!".
   virtual void HmotnostKleslaNaNulu() = 0;
@@ -54,16 +74,17 @@ class TLet {
   /// Start-up values of a fresh main window.
   TLet();
 
-  // Balloon parameters and control settings.
-  double Tlak0 = 100000;              ///< ground pressure, Pa
-  double Objem0 = 20000;              ///< hydrogen volume at ground pressure, m^3
-  double MaxObjem = 100000;           ///< largest envelope volume, m^3
-  double Zatez = 1500;                ///< mass without hydrogen, kg
-  double CelkovaHmotnost = 0;         ///< Zatez + hydrogen, kg
-  double PodilOdhozu = 0.1;           ///< share of Zatez one drop removes
-  double PodilVypusteni = 0.1;        ///< share of the volume one release lets out
-  std::int32_t IntervalReseni = 100;  ///< ms of flight time per step
-  double CasovyKrok = 0.1;            ///< s, IntervalReseni / 1000
+  // Balloon parameters and control settings; the constructor sets them from
+  // TParametry's defaults and the constants above.
+  double Tlak0 = 0;                 ///< ground pressure, Pa
+  double Objem0 = 0;                ///< hydrogen volume at ground pressure, m^3
+  double MaxObjem = 0;              ///< largest envelope volume, m^3
+  double Zatez = 0;                 ///< mass without hydrogen, kg
+  double CelkovaHmotnost = 0;       ///< Zatez + hydrogen, kg
+  double PodilOdhozu = 0;           ///< share of Zatez one drop removes
+  double PodilVypusteni = 0;        ///< share of the volume one release lets out
+  std::int32_t IntervalReseni = 0;  ///< ms of flight time per step
+  double CasovyKrok = 0;            ///< s, IntervalReseni / 1000
 
   // Physical constants, set by every reset.
   double Gravitace = 0;           ///< m/s^2
@@ -95,7 +116,7 @@ class TLet {
   TParametry Parametry;
   /// The solution interval the current flight started with; the redraw starts
   /// from it and the journal's interval records take it on from there.
-  std::int32_t IntervalStartu = 100;
+  std::int32_t IntervalStartu = 0;
 
   /// A new flight from the dialog's values: the parameters, the start state,
   /// PocetKroku = 0 and the current interval as the starting one, no replay,
@@ -127,7 +148,7 @@ class TLet {
   static double TeplotaVzduchu(double h);
 
   /// Vertical acceleration at altitude h (m) and velocity v (m/s), m/s^2:
-  ///   AktTlak = Tlak0 * e^(-h/7200)                         [Pa]
+  ///   AktTlak = Tlak0 * e^(-h/VyskaSkaly)                   [Pa]
   ///   rho     = AktTlak * M / R / Teplota / 1000            [kg/m^3]
   ///   a       = rho / m * (V*g - Cx*A*v*v/2*sgn v) - g
   /// Side effect: AktTlak. Reads Teplota, AktObjem and Prurez as they stand.
@@ -135,14 +156,14 @@ class TLet {
   /// form stays as the formula the tests check the pieces against.
   double f(double h, double v);
 
-  /// CelkovaHmotnost = Objem0 * Tlak0 * 8.2099e-7 + Zatez   [kg]
+  /// CelkovaHmotnost = Objem0 * Tlak0 * HmotnostVodiku + Zatez   [kg]
   void PrepocitejHmotnost();
 
   /// Objem0, MaxObjem, Zatez, Tlak0 from the parameters (kept in Parametry).
   void NactiParametry(const TParametry& p);
 
   /// Advances the flight by n Heun steps of CasovyKrok; n <= 0 does nothing.
-  ///   a1 = f(h, v)             (then V from pressure, capped; A = (5.585 V^2)^(1/3))
+  ///   a1 = f(h, v)             (then V from pressure, capped; A from V)
   ///   a2 = f(h + dt v, v + dt a1)
   ///   v' = (a1 + a2) (dt/2) + v;   h' = (v + v') (dt/2) + h;   t' = t + dt
   void Pocitej(std::int32_t n);
@@ -155,7 +176,7 @@ class TLet {
   void OznacChybu() { ChybaVypoctu = true; }
 
   /// Live ballast drop of PodilOdhozu, journaled. Returns Zatez as rounded,
-  /// before the 10 kg floor: what the remaining-ballast read-out shows.
+  /// before the NejmensiZatez floor: what the remaining-ballast read-out shows.
   double Odhod();
   /// Live hydrogen release of PodilVypusteni, journaled.
   void Vypust();
@@ -169,7 +190,7 @@ class TLet {
   void PrehrajZurnal();
 
  private:
-  /// Tlak0 * e^(-h/7200), Pa.
+  /// Tlak0 * e^(-h/VyskaSkaly), Pa.
   double Tlak(double h) const;
   /// f at a given pressure, without touching AktTlak.
   double ZrychleniPri(double Tlak_, double v) const;

@@ -20,7 +20,7 @@ struct TPlanovanyZasah {
 /// A whole flight as set up before it starts.
 struct TPlanLetu {
   TParametry Parametry;
-  std::int32_t Interval = 100;
+  std::int32_t Interval = VychoziInterval;
   std::vector<TPlanovanyZasah> Zasahy;  ///< Krok never decreasing
 };
 

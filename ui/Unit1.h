@@ -35,7 +35,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
 
   /// Steps per timer tick: the "Zobrazovat hodnoty po" setting, or 1 with
   /// "Zobrazovat všechny hodnoty".
-  std::int32_t Kolikrat = 50;
+  static constexpr std::int32_t VychoziKolikrat = 50;
+  std::int32_t Kolikrat = VychoziKolikrat;
 
   /// Set until the first new flight has put the current parameters into the dialog.
   bool PrvniSpusteni = true;
