@@ -55,6 +55,7 @@ class TGraf final : public TPozorovatelLetu {
 
   // Plot rectangle and reference lines, client pixels.
   int Vlevo = 0, Vpravo = 0, Nahore = 0, Dole = 0;
+  // Set by Geometrie, so the mappings hold before the axes are drawn.
   int YHorni = 0;      ///< top of every scale: Nahore + 30
   int VyskaGrafu = 0;  ///< pixel span of every scale: Dole - Nahore - 60
   int X0 = 0;          ///< time origin: Vlevo + 55
@@ -70,6 +71,7 @@ class TGraf final : public TPozorovatelLetu {
 
   double PodilNuly = 0;        ///< 1 - RychlostMax / (RychlostMax - RychlostMin) = 1/3
   double PodilTeploty = 0.82;  ///< share of VyskaGrafu the temperature span takes
+  // Set by Dilky (the range doublings and VychoziRozsahy redo their own).
   double PixNaMetr = 0, PixNaRychlost = 0, PixNaKelvin = 0, PixNaZrychleni = 0;
   double PixNaDilek = 0;  ///< pixels per 500 s
   double PixNaSekundu = 0;
@@ -80,13 +82,15 @@ class TGraf final : public TPozorovatelLetu {
   /// Texts drawn by steps and interventions since the last `Osy`, in order.
   std::vector<TPopisek> Popisky;
 
-  /// Plot rectangle from the client size and the two panels' heights.
+  /// Plot rectangle, reference lines and origins from the client size and the
+  /// two panels' heights.
   void Geometrie(int SirkaKlienta, int VyskaKlienta, int VyskaPanelu1, int VyskaPanelu2);
-  /// Pixel scales from VyskaGrafu and the current ranges.
+  /// Pixel scales from the rectangle and the current ranges.
   void Dilky();
   /// A new flight's ranges: velocity 40/-20, altitude 40 km, and their scales.
   void VychoziRozsahy();
-  /// The empty plot: background, axes, time ticks, legend.
+  /// The empty plot: background, axes, time ticks, legend. Only draws: the
+  /// mappings are those of Geometrie and Dilky.
   void Osy();
   /// Redraw by replay: the flight's starting parameters, a reset, the axes,
   /// the steps and the journal; the flight ends where it was.
