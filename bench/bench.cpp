@@ -55,8 +55,7 @@ BENCHMARK(BM_PodlahaKnihovny)->Unit(benchmark::kMillisecond);
 void BM_Prekresli(benchmark::State& state) {
   constexpr int Sirka = 1920, Vyska = 1080;
   TLet let;
-  TObrazovePlatno platno(Sirka, Vyska - VyskaHornihoPanelu - VyskaDolnihoPanelu, VyskaHornihoPanelu,
-                         TBarva{240, 240, 240});
+  TObrazovePlatno platno(PasKlienta(Sirka, Vyska), BarvaOkna);
   TGraf graf(let, platno);
   scenare::PripravGraf(graf, Sirka, Vyska);
   ProletetPlan(let, scenare::VypusteniAOdhod());

@@ -258,10 +258,10 @@ void TGraf::Prekresli() {
     RozsahZmenen = false;
     Let.ZpetNaStart();
     Osy();
-    if (Ovladani) Ovladani->PovolStartADalsi();
+    if (Ovladani) Ovladani->PoPrekresleni();
     Let.PrehrajZurnal();
   } while (RozsahZmenen);
-  if (Let.LetSkoncil() && Ovladani) Ovladani->LetSkoncil();
+  if (Let.LetSkoncil() && Ovladani) Ovladani->LetUkoncen();
 }
 
 }  // namespace oblakar

@@ -8,24 +8,20 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "plot/Pas.h"
 #include "plot/Platno.h"
 
 namespace oblakar {
 
-/// Heights of the main window's top and bottom panels, px; the plot is the
-/// band between them.
-inline constexpr int VyskaHornihoPanelu = 103;
-inline constexpr int VyskaDolnihoPanelu = 37;
-
-/// What a redraw changes on the window's buttons and timer; the window
-/// implements it.
+/// What the plot tells whoever drives the flight (the window: its buttons
+/// and timer).
 class TOvladaniLetu {
  public:
   virtual ~TOvladaniLetu() = default;
-  /// Every redraw: enable Start and Dalsi.
-  virtual void PovolStartADalsi() = 0;
-  /// The flight is over: timer off; Start, Dalsi, Stop, Odhod, Vypust off; Novy on.
-  virtual void LetSkoncil() = 0;
+  /// A redraw has drawn the axes again: the flight can be resumed or stepped.
+  virtual void PoPrekresleni() = 0;
+  /// The redrawn flight is over: it can only be started anew.
+  virtual void LetUkoncen() = 0;
 };
 
 /// A text that a step or an intervention drew on the plot.

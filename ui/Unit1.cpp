@@ -132,7 +132,7 @@ QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
 
 TForm1::TForm1(QWidget* Rodic)
     : QWidget(Rodic),
-      Platno(SirkaNavrhu, VyskaNavrhu - VyskaPanelu1 - VyskaPanelu2, VyskaPanelu1, BarvaOkna()),
+      Platno(oblakar::PasKlienta(SirkaNavrhu, VyskaNavrhu), BarvaOkna()),
       Graf(Let, Platno, this),
       Zavirani(Graf.Zavirani) {
   setObjectName(QStringLiteral("Form1"));
@@ -281,7 +281,7 @@ void TForm1::Simulace_letu() {
   EditTeplota->setText(Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
   UkazVypoustenyObjem();
 
-  if (Let.LetSkoncil()) LetSkoncil();
+  if (Let.LetSkoncil()) LetUkoncen();
   UkazZmenu();
 }
 
@@ -401,7 +401,7 @@ void TForm1::FormResize() {
   Panel2->setGeometry(0, h - VyskaPanelu2, w, VyskaPanelu2);
   Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
   Graf.Dilky();
-  Platno.ZmenVelikost(w, h - VyskaPanelu1 - VyskaPanelu2, VyskaPanelu1);
+  Platno.ZmenVelikost(oblakar::PasKlienta(w, h));
 
   // Only the first resize hands the start-up parameters to the dialog and to the
   // flight; later ones must not restart the flight from values an intervention
@@ -437,12 +437,12 @@ void TForm1::FormClose() {
   Timer->stop();
 }
 
-void TForm1::PovolStartADalsi() {
+void TForm1::PoPrekresleni() {
   Start->setEnabled(true);
   Dalsi->setEnabled(true);
 }
 
-void TForm1::LetSkoncil() {
+void TForm1::LetUkoncen() {
   Timer->stop();
   for (QPushButton* b : {Start, Dalsi, Stop, Odhod, Vypust}) b->setEnabled(false);
   Novy->setEnabled(true);

@@ -63,9 +63,11 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   void FormPaint(QPaintEvent* Udalost);
   void FormClose();
 
-  // What a redraw does to the buttons and the timer.
-  void PovolStartADalsi() override;
-  void LetSkoncil() override;
+  // What the plot's redraw tells the window. After a redraw: Start and
+  // Dalsi on. A flight over: timer off; Start, Dalsi, Stop, Odhod, Vypust
+  // off; Novy on.
+  void PoPrekresleni() override;
+  void LetUkoncen() override;
 
  protected:
   void resizeEvent(QResizeEvent* Udalost) override;

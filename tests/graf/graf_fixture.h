@@ -18,6 +18,7 @@
 #include "model/Plan.h"
 #include "plot/Graf.h"
 #include "plot/ZaznamovePlatno.h"
+#include "scenarios/Falesne.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 
@@ -171,13 +172,7 @@ struct PodleJmena {
   }
 };
 
-class TFalesneOvladani final : public TOvladaniLetu {
- public:
-  int Povoleni = 0;  ///< PovolStartADalsi calls
-  int Konce = 0;     ///< LetSkoncil calls
-  void PovolStartADalsi() override { ++Povoleni; }
-  void LetSkoncil() override { ++Konce; }
-};
+using scenare::TFalesneOvladani;
 
 class GrafTest : public ::testing::Test {
  protected:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "scenarios/Falesne.h"
 #include "scenarios/StavLetu.h"
 
 namespace oblakar::testy {
@@ -38,15 +39,6 @@ inline ::testing::AssertionResult StejnyStav(const TLet& a, const TLet& b) {
   return chyba;
 }
 
-/// Counts what the flight tells its plot.
-class TPocitadlo : public TPozorovatelLetu {
- public:
-  int Kroku = 0;
-  int Vypusteno = 0;
-  int NulovaHmotnost = 0;
-  void PoKroku() override { ++Kroku; }
-  void BalonVypusten() override { ++Vypusteno; }
-  void HmotnostKleslaNaNulu() override { ++NulovaHmotnost; }
-};
+using scenare::TPocitadlo;
 
 }  // namespace oblakar::testy

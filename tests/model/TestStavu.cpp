@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "scenarios/Falesne.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 
@@ -77,18 +78,10 @@ TEST(StavLetu, VidiKrokOdStartu) {
   EXPECT_EQ(krok(l), 0u);
 }
 
-class TPocitadloKroku final : public TPozorovatelLetu {
- public:
-  int Kroku = 0;
-  void PoKroku() override { ++Kroku; }
-  void BalonVypusten() override {}
-  void HmotnostKleslaNaNulu() override {}
-};
-
 // A copy of a watched flight (a snapshot in a test, a saved state) must not
 // draw into the original's plot, whether made by copy or by assignment.
 TEST(KopieLetu, NesdiliPozorovatele) {
-  TPocitadloKroku pozorovatel, jiny;
+  scenare::TPocitadlo pozorovatel, jiny;
   TLet l;
   l.NastavPozorovatele(&pozorovatel);
   l.NovyLet(l.Parametry);

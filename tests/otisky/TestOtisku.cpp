@@ -26,6 +26,7 @@
 #include "model/Let.h"
 #include "model/Plan.h"
 #include "plot/Graf.h"
+#include "plot/NulovePlatno.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 
@@ -64,20 +65,6 @@ std::string Hex(std::uint64_t x) {
   std::snprintf(b, sizeof b, "0x%016" PRIx64 "ull", x);
   return b;
 }
-
-/// Draws nothing; the plot still decides its ranges, labels and redraws.
-class TNulovePlatno final : public TPlatno {
- public:
-  void NastavStetec(TBarva) override {}
-  void FillRect(int, int, int, int) override {}
-  void NastavPero(TBarva) override {}
-  void NastavStylPera(TStylPera) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void NastavBarvuPisma(TBarva) override {}
-  void NastavVelikostPisma(int) override {}
-  void TextOut(int, int, const std::string&) override {}
-};
 
 struct TLetSOtiskem {
   const char* Jmeno;

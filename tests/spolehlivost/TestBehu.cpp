@@ -78,9 +78,7 @@ struct TReference {
 void Proletet(TReference& r, const TBehLetu& Beh) {
   const cli::TRozmer m = Beh.Rozmer;
   if (Beh.Obrazek) {
-    r.Platno = std::make_unique<TObrazovePlatno>(m.Sirka,
-                                                 m.Vyska - VyskaHornihoPanelu - VyskaDolnihoPanelu,
-                                                 VyskaHornihoPanelu, cli::BarvaOkna);
+    r.Platno = std::make_unique<TObrazovePlatno>(PasKlienta(m.Sirka, m.Vyska), BarvaOkna);
   } else {
     auto zaznam = std::make_unique<TZaznamovePlatno>();
     zaznam->Strop = 0;
