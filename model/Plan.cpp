@@ -20,7 +20,7 @@ void Proved(TLet& Let, const TPlanovanyZasah& z) {
 }
 
 void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
-                  const std::function<void()>& PoKroku) {
+                  const std::function<void()>& PoKroku, const std::function<void()>& PoZasazich) {
   Let.NastavInterval(Plan.Interval);
   Let.NovyLet(Plan.Parametry);
   std::size_t i = 0;
@@ -28,6 +28,7 @@ void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
     // Once the flight is over the window's intervention buttons are off.
     while (!Let.LetSkoncil() && i < Plan.Zasahy.size() && Plan.Zasahy[i].Krok <= Let.PocetKroku)
       Proved(Let, Plan.Zasahy[i++]);
+    if (PoZasazich && !Let.LetSkoncil()) PoZasazich();
   };
   zasahy();
   while (!Let.LetSkoncil() && Let.PocetKroku < MaxKroku) {
@@ -35,7 +36,7 @@ void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
     // batches of at most a tick's largest size; a batch past the end of the
     // flight still walks its skipped passes.
     std::int32_t n = 1;
-    if (!PoKroku) {
+    if (!PoKroku && !PoZasazich) {
       const std::int32_t cil =
           i < Plan.Zasahy.size() ? std::min(Plan.Zasahy[i].Krok, MaxKroku) : MaxKroku;
       n = std::clamp(cil - Let.PocetKroku, 1, 1000);

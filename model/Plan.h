@@ -33,7 +33,11 @@ void Proved(TLet& Let, const TPlanovanyZasah& z);
 /// live once its step count is reached (none after the flight is over, as in
 /// the window), until the flight is over or MaxKroku steps have been taken.
 /// `PoKroku`, if given, runs after every step and that step's interventions.
+/// `PoZasazich`, if given, runs after the interventions of every step count,
+/// 0 included, while the flight goes on (where a test redraws, as a resize
+/// would between two ticks).
 void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku = INT32_MAX,
-                  const std::function<void()>& PoKroku = {});
+                  const std::function<void()>& PoKroku = {},
+                  const std::function<void()>& PoZasazich = {});
 
 }  // namespace oblakar

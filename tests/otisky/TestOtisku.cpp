@@ -77,13 +77,7 @@ struct TLetSOtiskem {
 
 void PrintTo(const TLetSOtiskem& l, std::ostream* os) { *os << l.Jmeno; }
 
-TPlanLetu Plan(TParametry p, std::int32_t Interval, std::vector<TPlanovanyZasah> Zasahy) {
-  TPlanLetu plan;
-  plan.Parametry = p;
-  plan.Interval = Interval;
-  plan.Zasahy = std::move(Zasahy);
-  return plan;
-}
+using scenare::Plan;
 
 using D = TDruhZasahu;
 

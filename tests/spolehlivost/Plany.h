@@ -11,6 +11,7 @@
 #include "model/Let.h"
 #include "model/Plan.h"
 #include "plot/Graf.h"
+#include "scenarios/Scenare.h"
 
 namespace oblakar::spolehlivost {
 
@@ -89,14 +90,6 @@ int Pocet(const std::vector<TPopisek>& Popisky, const std::string& Text);
 /// Plot texts equal, their times bit for bit.
 bool StejnePopisky(const std::vector<TPopisek>& a, const std::vector<TPopisek>& b);
 
-/// A plan from its parameters, interval and journal.
-inline TPlanLetu Plan(TParametry p, std::int32_t Interval = 100,
-                      std::vector<TPlanovanyZasah> Zasahy = {}) {
-  TPlanLetu plan;
-  plan.Parametry = p;
-  plan.Interval = Interval;
-  plan.Zasahy = std::move(Zasahy);
-  return plan;
-}
+using scenare::Plan;
 
 }  // namespace oblakar::spolehlivost
