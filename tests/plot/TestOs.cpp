@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/graf/graf_fixture.h"
+#include "tests/plot/PomocneGrafu.h"
 
 namespace oblakar::testy {
 namespace {

@@ -11,7 +11,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <ostream>
 #include <random>
 #include <set>
@@ -500,32 +499,6 @@ TEST_F(TPlatnoTest, KopieObrazuSeDalsimKreslenimNezmeni) {
   Platno.FillRect(0, 110, 5, 111);
   EXPECT_EQ(BodyBarvy(Kopie, Pocatek, BilaRgb).size(), 5u);
   EXPECT_EQ(Bile().size(), 15u);
-}
-
-// Not a check: prints the cost of a typical plot segment. Run with
-// --gtest_also_run_disabled_tests --gtest_filter='*Vykon*'.
-TEST_F(TPlatnoTest, DISABLED_VykonKratkychUseku) {
-  TObrazovePlatno Velke(1000, 560, 104, Cerna);
-  Velke.NastavPero(Bila);
-  TPlatno& p = Velke;
-  std::mt19937 Gen(7);
-  std::vector<std::pair<int, int>> Body(4096);
-  int x = 60, y = 400;
-  for (auto& b : Body) {
-    x = 60 + (x - 60 + std::uniform_int_distribution<int>(0, 1)(Gen)) % 800;
-    y = std::clamp(y + std::uniform_int_distribution<int>(-5, 5)(Gen), 110, 650);
-    b = {x, y};
-  }
-  constexpr int Opakovani = 2000;
-  const auto Start = std::chrono::steady_clock::now();
-  for (int r = 0; r < Opakovani; ++r) {
-    p.MoveTo(Body[0].first, Body[0].second);
-    for (const auto& [bx, by] : Body) p.LineTo(bx, by);
-  }
-  const double ns =
-      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - Start).count() /
-      (double(Opakovani) * double(Body.size()));
-  std::printf("LineTo, short segments: %.2f ns\n", ns);
 }
 
 }  // namespace
