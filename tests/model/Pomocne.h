@@ -12,6 +12,7 @@
 
 #include "model/Let.h"
 #include "scenarios/Falesne.h"
+#include "scenarios/RadekTabulky.h"
 #include "scenarios/StavLetu.h"
 
 namespace oblakar::testy {
@@ -24,10 +25,7 @@ inline void Prehraj(TLet& Let) {
   Let.PrehrajZurnal();
 }
 
-/// Failure messages and test names show a case by its name.
-template <class T>
-requires requires(const T& t) { t.Jmeno; }
-void PrintTo(const T& p, std::ostream* os) { *os << p.Jmeno; }
+using scenare::PodleJmena;
 
 /// Every field of two flights, reals compared by their bits (so NaN equals
 /// the same NaN and -0 differs from +0). Names the fields that differ.

@@ -15,7 +15,6 @@
 namespace oblakar {
 namespace {
 
-using testy::PrintTo;
 using testy::StejnyStav;
 using testy::TPocitadlo;
 
@@ -23,6 +22,7 @@ using testy::TPocitadlo;
 
 struct TTeplotaPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TTeplotaPripad)
   double h;
   double T;
   double Tolerance;
@@ -393,6 +393,7 @@ TEST_F(Pocitej, NovyLetPoSelhaniLetiZnovu) {
 
 struct TSelhaniPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TSelhaniPripad)
   TParametry Parametry;
   TKonec Konec;
   std::int32_t Kroku;  // steps taken when the flight is over

@@ -16,7 +16,6 @@
 namespace oblakar {
 namespace {
 
-using testy::PrintTo;
 using testy::StejnyStav;
 using testy::TPocitadlo;
 
@@ -27,6 +26,7 @@ double Dvacetiny(int Pozice) { return static_cast<double>(static_cast<long doubl
 
 struct TOdhodPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TOdhodPripad)
   std::int32_t Zatez;
   double Podil;
   double ZatezPo;  // after the drop, with the 10 kg floor
@@ -126,6 +126,7 @@ TEST(Vypusteni, CastecneNeniNaMezi) {
 // release converts with the ground pressure, whatever AktTlak still holds.
 struct TPredPrvnimKrokemPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TPredPrvnimKrokemPripad)
   std::int32_t PredchozichKroku;  // of an earlier flight on the same window
 };
 
@@ -223,6 +224,7 @@ TEST(VypusteniAOdhod, UvolneniVeStropuAOdhod) {
 
 struct TDenikPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TDenikPripad)
   TPlanLetu Plan;
   std::int32_t MaxKroku = INT32_MAX;
 };

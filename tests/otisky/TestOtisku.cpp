@@ -27,6 +27,7 @@
 #include "model/Plan.h"
 #include "plot/Graf.h"
 #include "plot/NulovePlatno.h"
+#include "scenarios/RadekTabulky.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 
@@ -68,14 +69,13 @@ std::string Hex(std::uint64_t x) {
 
 struct TLetSOtiskem {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TLetSOtiskem)
   TPlanLetu Plan;
   std::int32_t MaxKroku;
   TKonec Konec;         ///< how the flight must end (Trva: stopped by MaxKroku)
   std::int32_t Kroku;   ///< step count at the end
   std::uint64_t Otisk;  ///< of the full state after every step, the labels and ranges
 };
-
-void PrintTo(const TLetSOtiskem& l, std::ostream* os) { *os << l.Jmeno; }
 
 using scenare::Plan;
 
@@ -159,11 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Lety, OtiskLetu, ::testing::ValuesIn(Lety()),
 // PNG (decoded, so that the encoder's choices do not count).
 struct TBehSOtiskem {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TBehSOtiskem)
   QStringList Argumenty;
   std::uint64_t Otisk;
 };
-
-void PrintTo(const TBehSOtiskem& b, std::ostream* os) { *os << b.Jmeno; }
 
 class OtiskBehu : public ::testing::TestWithParam<TBehSOtiskem> {};
 

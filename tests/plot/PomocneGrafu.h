@@ -19,6 +19,7 @@
 #include "plot/Graf.h"
 #include "plot/ZaznamovePlatno.h"
 #include "scenarios/Falesne.h"
+#include "scenarios/RadekTabulky.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 
@@ -160,17 +161,7 @@ inline std::vector<std::pair<double, std::string>> Popisky(const TGraf& g) {
   return p;
 }
 
-/// Names the rows of a parameter table by their `Jmeno`.
-/// Prints a table row as its name in failure messages.
-#define OBLAKAR_RADEK_TABULKY(T) \
-  friend void PrintTo(const T& r, std::ostream* os) { *os << r.Jmeno; }
-
-struct PodleJmena {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& i) const {
-    return i.param.Jmeno;
-  }
-};
+using scenare::PodleJmena;
 
 using scenare::TFalesneOvladani;
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "plot/ObrazovePlatno.h"
+#include "scenarios/RadekTabulky.h"
 
 namespace oblakar {
 namespace {
@@ -142,12 +143,11 @@ class TPlatnoTest : public ::testing::Test {
 // ---------------------------------------------------------------- lines
 
 struct TPripadCary {
-  const char* Nazev;
+  const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TPripadCary)
   int x0, y0, x1, y1;
   std::vector<std::pair<int, int>> Body;  // client coordinates
 };
-
-void PrintTo(const TPripadCary& p, std::ostream* os) { *os << p.Nazev; }
 
 class TCaraTest : public TPlatnoTest, public ::testing::WithParamInterface<TPripadCary> {};
 
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPripadCary{"NulovaDelka", 9, 109, 9, 109, {}},
         TPripadCary{"PresHorniOkraj", 3, 98, 3, 102, {{3, 100}, {3, 101}}},
         TPripadCary{"KonciZaPravymOkrajem", 61, 120, 70, 120, {{61, 120}, {62, 120}, {63, 120}}}),
-    [](const auto& Info) { return std::string(Info.param.Nazev); });
+    scenare::PodleJmena{});
 
 TEST_F(TPlatnoTest, LomenaCaraNavazujeBezMezerAKoncovyBodNekresli) {
   // A closed square: each corner is drawn once, by the segment that starts there.
@@ -319,12 +319,11 @@ TEST_F(TPlatnoTest, DalekaCaraJeStejneRychlaJakoKratka) {
 // ---------------------------------------------------------------- fills
 
 struct TPripadVyplne {
-  const char* Nazev;
+  const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TPripadVyplne)
   int l, t, r, b;
   QRect Ocekavany;  // client coordinates; empty for nothing
 };
-
-void PrintTo(const TPripadVyplne& p, std::ostream* os) { *os << p.Nazev; }
 
 class TVyplnTest : public TPlatnoTest, public ::testing::WithParamInterface<TPripadVyplne> {};
 
@@ -351,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     QRect(0, 100, Sirka, Vyska)},
                       TPripadVyplne{"NadObrazem", 0, 0, Sirka, 100, QRect()},
                       TPripadVyplne{"PodObrazem", 0, 148, Sirka, INT_MAX, QRect()}),
-    [](const auto& Info) { return std::string(Info.param.Nazev); });
+    scenare::PodleJmena{});
 
 TEST_F(TPlatnoTest, VyplnPouzijeBarvuStetce) {
   Platno.NastavStetec(TBarva{12, 34, 56});
@@ -363,12 +362,11 @@ TEST_F(TPlatnoTest, VyplnPouzijeBarvuStetce) {
 // ---------------------------------------------------------------- text
 
 struct TPripadTextu {
-  const char* Nazev;
+  const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TPripadTextu)
   int Body, Pixelu;
   const char* Text;  // UTF-8
 };
-
-void PrintTo(const TPripadTextu& p, std::ostream* os) { *os << p.Nazev; }
 
 class TTextTest : public TPlatnoTest, public ::testing::WithParamInterface<TPripadTextu> {};
 
@@ -424,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(Velikosti, TTextTest,
                                            TPripadTextu{"Deset", 10, 13, "0 m/s"},
                                            TPripadTextu{"Dvanact", 12, 16, "t / s"},
                                            TPripadTextu{"Diakritika", 10, 13, "Ťj°C"}),
-                         [](const auto& Info) { return std::string(Info.param.Nazev); });
+                         scenare::PodleJmena{});
 
 TEST_F(TPlatnoTest, TextJeDeterministickyAZnaky) {
   const auto Nakresli = [](const std::string& Text) {

@@ -4,6 +4,7 @@
 
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
+#include "scenarios/RadekTabulky.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 
@@ -12,11 +13,10 @@ namespace {
 
 struct TObrazLetu {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TObrazLetu)
   TPlanLetu Plan;
   std::int32_t Kroku;  ///< where the flight is redrawn
 };
-
-void PrintTo(const TObrazLetu& p, std::ostream* os) { *os << p.Jmeno; }
 
 TPlanLetu VsechnoNajednou() {
   // The fast flight doubles its velocity range at about 506 s; a share-1

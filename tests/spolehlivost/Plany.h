@@ -11,6 +11,7 @@
 #include "model/Let.h"
 #include "model/Plan.h"
 #include "plot/Graf.h"
+#include "scenarios/RadekTabulky.h"
 #include "scenarios/Scenare.h"
 
 namespace oblakar::spolehlivost {
@@ -20,6 +21,7 @@ namespace oblakar::spolehlivost {
 struct THodnota {
   std::int32_t Cislo;
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(THodnota)
 };
 
 inline constexpr THodnota NepratelskeHodnoty[] = {
@@ -28,10 +30,9 @@ inline constexpr THodnota NepratelskeHodnoty[] = {
 /// One row of a table: a readable name and the flight.
 struct TNepratelskyLet {
   std::string Jmeno;
+  OBLAKAR_RADEK_TABULKY(TNepratelskyLet)
   TPlanLetu Plan;
 };
-
-inline void PrintTo(const TNepratelskyLet& l, std::ostream* o) { *o << l.Jmeno; }
 
 /// Names of the four parameters, in the order of TParametry.
 inline constexpr const char* JmenaParametru[] = {"Objem", "ObjemMax", "Hmotnost", "Tlak"};

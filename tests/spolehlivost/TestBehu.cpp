@@ -27,12 +27,11 @@ namespace {
 
 struct TBehLetu {
   std::string Jmeno;
+  OBLAKAR_RADEK_TABULKY(TBehLetu)
   TPlanLetu Plan;
   bool Obrazek = false;
   cli::TRozmer Rozmer{};  ///< client area of the saved plot
 };
-
-void PrintTo(const TBehLetu& b, std::ostream* o) { *o << b.Jmeno; }
 
 QString Cislo(double x) { return QString::number(x, 'g', 17); }
 
