@@ -18,8 +18,6 @@ struct TZasah {
   TDruhZasahu Druh = TDruhZasahu::Odhod;
   double Mnozstvi = 0;
   std::int32_t Krok = 0;
-
-  bool Vypusteni() const { return Druh == TDruhZasahu::Vypusteni; }
 };
 
 }  // namespace oblakar

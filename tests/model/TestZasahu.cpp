@@ -51,7 +51,7 @@ TEST_P(Odhod, ZatezZaznamAPrehrani) {
   ASSERT_EQ(Let.Zasahy.size(), 1u);
   const TZasah z = Let.Zasahy[0];
   EXPECT_EQ(z.Druh, TDruhZasahu::Odhod);
-  EXPECT_FALSE(z.Vypusteni());
+  EXPECT_NE(z.Druh, TDruhZasahu::Vypusteni);
   EXPECT_EQ(z.Mnozstvi, p.Zaznam);
   EXPECT_EQ(z.Krok, 7);
   // The total mass is recomputed from the new ballast, as a flight starting
@@ -101,7 +101,7 @@ TEST(Vypusteni, CelyObjemNaSpodniMez) {
   EXPECT_EQ(Let.CelkovaHmotnost, Let.Zatez) << "no hydrogen left in the mass";
   EXPECT_NEAR(Let.Objem0, 1e-10 * Let.AktTlak / Let.Tlak0, 1e-24);
   ASSERT_EQ(Let.Zasahy.size(), 1u);
-  EXPECT_TRUE(Let.Zasahy[0].Vypusteni());
+  EXPECT_EQ(Let.Zasahy[0].Druh, TDruhZasahu::Vypusteni);
   EXPECT_EQ(Let.Zasahy[0].Mnozstvi, 1.0);
   EXPECT_EQ(Let.Zasahy[0].Krok, 300);
   Let.Pocitej(100000);
