@@ -6,8 +6,10 @@
 #include <string>
 
 /// Inside a row struct: failure messages print the row as its name.
-#define OBLAKAR_RADEK_TABULKY(T) \
-  friend void PrintTo(const T& r, std::ostream* os) { *os << r.Jmeno; }
+#define OBLAKAR_RADEK_TABULKY(T)                                      \
+  friend void PrintTo(const T& RadekTabulky_, std::ostream* Proud_) { \
+    *Proud_ << RadekTabulky_.Jmeno;                                   \
+  }
 
 namespace oblakar::scenare {
 
