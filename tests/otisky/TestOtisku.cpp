@@ -10,7 +10,9 @@
 // it. To update one on purpose: run this test, check that the change is the
 // one intended (a figure, a picture), copy the value the failure prints into
 // the table below, and say in the commit message which fingerprint moved and
-// why.
+// why. The per-step fingerprints hash the items of StavLetu: a field added to
+// or removed from that list moves them all with no flight moving; the runner's
+// fingerprints do not read the list and must stay.
 #include <gtest/gtest.h>
 
 #include <QImage>
