@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Builds everything into build/ and runs the tests, then the same tests in a
-# sanitizer build (build-asan, clang 14). The exit code is the verdict of all
-# stages; the last line sums up the tests of both.
+# Installs what the tests need, then runs four stages; the exit code is the
+# verdict of all of them and the last line sums up their tests.
 #
-#   OBLAKAR_SKIP_ASAN=1 ./test.sh   skips the sanitizer stage (quick local runs)
-#   OBLAKAR_SKIP_PACKAGE=1          skips the Debian package stage
+#   1. main: everything (programs, tests, benchmarks) built into build/
+#      (Release, g++, warnings as errors) and every ctest test run.
+#   2. sanitizers: the same tests in build-asan (clang 14, AddressSanitizer
+#      and UndefinedBehaviorSanitizer, warnings as errors).
+#   3. fuzz: a bounded libFuzzer run of the flight in build-fuzz (clang 14,
+#      with both sanitizers) on a copy of fuzz/korpus.
+#   4. package: the Debian package of build/, built with cpack and checked
+#      (.ci/paket.sh).
+#
+#   OBLAKAR_SKIP_ASAN=1      skips the sanitizer stage (quick local runs)
+#   OBLAKAR_SKIP_FUZZ=1      skips the fuzz stage
+#   OBLAKAR_FUZZ_SECONDS=N   how long the fuzzer runs (default 45)
+#   OBLAKAR_SKIP_PACKAGE=1   skips the Debian package stage
+#
+# The ctest labels run a part alone, e.g. `ctest --test-dir build -L jadro`
+# (see tests/CMakeLists.txt).
 set -euo pipefail
 cd "$(dirname "$0")"
 . .ci/setup.sh
-oblakar_setup
+oblakar_setup testy
 if [ "${OBLAKAR_SKIP_PACKAGE:-0}" != 1 ]; then oblakar_setup_package_check; fi
 
 export QT_QPA_PLATFORM=offscreen
@@ -57,7 +70,7 @@ build_stage() {
 }
 
 main_stage() {
-  if build_stage "main" build -DCMAKE_BUILD_TYPE=Release; then
+  if build_stage "main" build -DCMAKE_BUILD_TYPE=Release -DOBLAKAR_WERROR=ON -DBUILD_TESTING=ON; then
     echo "=== main: tests"
     run_ctest build
   fi
@@ -71,7 +84,8 @@ sanitizer_stage() {
     return 0
   fi
   if CC=clang-14 CXX=clang++-14 build_stage "sanitizers" build-asan \
-    -DOBLAKAR_SANITIZE=ON -DOBLAKAR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
+    -DOBLAKAR_SANITIZE=ON -DOBLAKAR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOBLAKAR_WERROR=ON \
+    -DBUILD_TESTING=ON; then
     echo "=== sanitizers: tests"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_ctest build-asan

@@ -1,17 +1,26 @@
 # Shared set-up of run.sh and test.sh (sourced, not run): installs what a
-# fresh Debian 12 machine lacks to configure, build and test Oblakar.
+# fresh Debian 12 machine lacks to configure, build and run Oblakar
+# (`oblakar_setup`, for run.sh) and also to test it (`oblakar_setup testy`).
 
-OBLAKAR_PACKAGES=(
+# Building and running the window.
+OBLAKAR_PACKAGES_BEH=(
   build-essential cmake g++
-  # Qt 6 Widgets; Qt6Gui's CMake package needs the OpenGL and Vulkan headers,
-  # the tests need the offscreen platform plugin.
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libglx-dev libopengl-dev libvulkan-dev
+  # Qt 6 Widgets; Qt6Gui's CMake package needs the OpenGL and Vulkan headers.
+  qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev libopengl-dev libvulkan-dev
+  # A font for the plot's text.
+  fonts-dejavu-core
+)
+
+# The tests, benchmarks, sanitizer build and fuzzer on top of that.
+OBLAKAR_PACKAGES_TESTY=(
+  # The offscreen platform plugin the tests run on.
+  qt6-qpa-plugins
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   # Sanitizer build and libFuzzer.
   clang-14 libclang-rt-14-dev
-  # A font for the plot's text, an X server for looking at the window, and
-  # locale data for the tests that check the formats under a Czech locale.
-  fonts-dejavu-core xvfb xauth locales
+  # An X server for looking at the window on a headless machine, and locale
+  # data for the tests that check the formats under a Czech locale.
+  xvfb xauth locales
 )
 
 # Only for test.sh's package stage (.ci/paket.sh): building the Debian package
@@ -32,13 +41,14 @@ as_root() {
   fi
 }
 
+# install_missing_packages PACKAGE...: installs those not installed yet.
 install_missing_packages() {
   local missing=() p
-  for p in "${OBLAKAR_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
   done
   if [ "${#missing[@]}" -eq 0 ]; then
-    echo "setup: all ${#OBLAKAR_PACKAGES[@]} packages are installed"
+    echo "setup: all $# packages are installed"
     return 0
   fi
   echo "setup: installing ${missing[*]}"
@@ -58,14 +68,17 @@ ensure_czech_locale() {
     echo "setup: could not generate cs_CZ.UTF-8; the locale tests will be skipped" >&2
 }
 
-# The package stage's tools, through the same installer: its list stands in
-# for OBLAKAR_PACKAGES while it runs.
+# The package stage's tools (test.sh, unless OBLAKAR_SKIP_PACKAGE=1).
 oblakar_setup_package_check() {
-  local OBLAKAR_PACKAGES=("${OBLAKAR_PACKAGE_CHECK_PACKAGES[@]}")
-  install_missing_packages
+  install_missing_packages "${OBLAKAR_PACKAGE_CHECK_PACKAGES[@]}"
 }
 
+# oblakar_setup [testy]: what run.sh needs; with "testy", what test.sh needs.
 oblakar_setup() {
-  install_missing_packages
-  ensure_czech_locale
+  if [ "${1:-}" = testy ]; then
+    install_missing_packages "${OBLAKAR_PACKAGES_BEH[@]}" "${OBLAKAR_PACKAGES_TESTY[@]}"
+    ensure_czech_locale
+  else
+    install_missing_packages "${OBLAKAR_PACKAGES_BEH[@]}"
+  fi
 }

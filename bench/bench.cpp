@@ -3,8 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
@@ -40,9 +45,9 @@ void BM_PodlahaKnihovny(benchmark::State& state) {
   for (auto _ : state) {
     long double h = 0.1L;
     for (int i = 0; i < 53000; ++i) {
-      const long double a = expl(-h / 7200.0L);
-      const long double b = expl(-(h + 1.0L) / 7200.0L);
-      const long double c = expl(logl(5.585L * h * h + 1.0L) / 3.0L);
+      const long double a = expl(-h / VyskaSkaly);
+      const long double b = expl(-(h + 1.0L) / VyskaSkaly);
+      const long double c = expl(logl(SoucinitelPrurezu * h * h + 1.0L) / 3.0L);
       h += 1e-3L + (a + b + c) * 1e-20L;
     }
     benchmark::DoNotOptimize(h);
@@ -55,8 +60,7 @@ BENCHMARK(BM_PodlahaKnihovny)->Unit(benchmark::kMillisecond);
 void BM_Prekresli(benchmark::State& state) {
   constexpr int Sirka = 1920, Vyska = 1080;
   TLet let;
-  TObrazovePlatno platno(Sirka, Vyska - VyskaHornihoPanelu - VyskaDolnihoPanelu, VyskaHornihoPanelu,
-                         TBarva{240, 240, 240});
+  TObrazovePlatno platno(PasKlienta(Sirka, Vyska), BarvaOkna);
   TGraf graf(let, platno);
   scenare::PripravGraf(graf, Sirka, Vyska);
   ProletetPlan(let, scenare::VypusteniAOdhod());
@@ -69,6 +73,28 @@ void BM_Prekresli(benchmark::State& state) {
 BENCHMARK(BM_Prekresli)->Unit(benchmark::kMillisecond);
 
 #ifdef OBLAKAR_BENCH_UI
+// A typical plot segment on the image canvas: 4096 short random-walk
+// segments of a trace, per LineTo.
+void BM_KratkeUseky(benchmark::State& state) {
+  TObrazovePlatno velke(1000, 560, 104, TBarva{0, 0, 0});
+  velke.NastavPero(TBarva{255, 255, 255});
+  TPlatno& p = velke;
+  std::mt19937 gen(7);
+  std::vector<std::pair<int, int>> body(4096);
+  int x = 60, y = 400;
+  for (auto& b : body) {
+    x = 60 + (x - 60 + std::uniform_int_distribution<int>(0, 1)(gen)) % 800;
+    y = std::clamp(y + std::uniform_int_distribution<int>(-5, 5)(gen), 110, 650);
+    b = {x, y};
+  }
+  for (auto _ : state) {
+    p.MoveTo(body[0].first, body[0].second);
+    for (const auto& [bx, by] : body) p.LineTo(bx, by);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(body.size()));
+}
+BENCHMARK(BM_KratkeUseky);
+
 // The main window flying the default flight from START to its end: 1060 ticks
 // of 50 steps on the 1 ms timer, each with its read-outs and repaint. The
 // ticks alone set a floor of 1.06 s.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 
 namespace oblakar::cli {
 

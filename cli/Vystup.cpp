@@ -6,26 +6,13 @@
 #include <cmath>
 #include <memory>
 
+#include "plot/NulovePlatno.h"
 #include "plot/ObrazovePlatno.h"
+#include "plot/Pas.h"
 
 namespace oblakar::cli {
 
 namespace {
-
-/// Draws nothing: without an image the plot still decides the labels and
-/// the ranges, and those need no pixels.
-class TNulovePlatno final : public TPlatno {
- public:
-  void NastavStetec(TBarva) override {}
-  void FillRect(int, int, int, int) override {}
-  void NastavPero(TBarva) override {}
-  void NastavStylPera(TStylPera) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void NastavBarvuPisma(TBarva) override {}
-  void NastavVelikostPisma(int) override {}
-  void TextOut(int, int, const std::string&) override {}
-};
 
 /// Rows gathered in one block and written in large pieces.
 class TCsv {
@@ -126,15 +113,14 @@ QJsonObject Souhrn(const TLet& l, const TGraf& g) {
 
 int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   const TRozmer rozmer = Volby.Obrazek.isEmpty() ? TRozmer{} : Volby.Rozmer;
-  const int vyskaPasu = rozmer.Vyska - VyskaHornihoPanelu - VyskaDolnihoPanelu;
+  const TPas pas = PasKlienta(rozmer.Sirka, rozmer.Vyska);
 
   TNulovePlatno nulove;
   std::unique_ptr<TObrazovePlatno> obraz;
   if (!Volby.Obrazek.isEmpty()) {
-    obraz =
-        std::make_unique<TObrazovePlatno>(rozmer.Sirka, vyskaPasu, VyskaHornihoPanelu, BarvaOkna);
+    obraz = std::make_unique<TObrazovePlatno>(pas, BarvaOkna);
     if (obraz->Obraz().isNull()) {
-      Zprava(Chyby, QString("na obrázek %1x%2 nestačí paměť").arg(rozmer.Sirka).arg(vyskaPasu));
+      Zprava(Chyby, QString("na obrázek %1x%2 nestačí paměť").arg(pas.Sirka).arg(pas.Vyska));
       return KodChybaZapisu;
     }
   }

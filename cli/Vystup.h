@@ -12,9 +12,6 @@
 
 namespace oblakar::cli {
 
-/// The window's background colour around the plot.
-inline constexpr TBarva BarvaOkna{240, 240, 240};
-
 inline constexpr const char* HlavickaCsv =
     "krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost";
 

@@ -1,6 +1,6 @@
 #include "model/Let.h"
 
-#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace oblakar {
@@ -17,12 +17,12 @@ bool Konecne(double x) { return std::isfinite(x); }
 }  // namespace
 
 TLet::TLet() {
+  NactiParametry(TParametry{});
   PrepocitejHmotnost();
-  NastavInterval(100);
+  NastavInterval(VychoziInterval);
   IntervalStartu = IntervalReseni;
-  Kolikrat = 50;
-  PodilOdhozu = static_cast<double>(ext{2} / ext{20});
-  PodilVypusteni = static_cast<double>(ext{2} / ext{20});
+  PodilOdhozu = static_cast<double>(ext{VychoziDilekPodilu} / ext{DilkuPodilu});
+  PodilVypusteni = static_cast<double>(ext{VychoziDilekPodilu} / ext{DilkuPodilu});
 }
 
 double TLet::TeplotaVzduchu(double h) {
@@ -34,7 +34,7 @@ double TLet::TeplotaVzduchu(double h) {
 
 // The pieces of f, so that the step can schedule its two evaluations.
 double TLet::Tlak(double h) const {
-  return static_cast<double>(ext{Tlak0} * expl(-ext{h} / 7200.0L));
+  return static_cast<double>(ext{Tlak0} * expl(-ext{h} / VyskaSkaly));
 }
 
 double TLet::ZrychleniPri(double Tlak_, double v) const {
@@ -54,7 +54,7 @@ double TLet::f(double h, double v) {
 }
 
 void TLet::PrepocitejHmotnost() {
-  CelkovaHmotnost = static_cast<double>(ext{Objem0} * Tlak0 * 8.2099e-7L + Zatez);
+  CelkovaHmotnost = static_cast<double>(ext{Objem0} * Tlak0 * HmotnostVodiku + Zatez);
 }
 
 void TLet::NactiParametry(const TParametry& p) {
@@ -70,17 +70,11 @@ void TLet::NastavInterval(std::int32_t Interval) {
   CasovyKrok = static_cast<double>(static_cast<ext>(IntervalReseni) / 1000.0L);
 }
 
-void TLet::Reset(bool NovyLet) {
+void TLet::StavStartu() {
   PrepocitejHmotnost();
   TeplotaMinula = 293.0;
   Vyska = VyskaNova = Rychlost = RychlostNova = Zrychleni = ZrychleniNove = ZrychleniMinule =
       CasMinuly = Cas = 0;
-  if (NovyLet) {
-    PocetKroku = 0;
-    IntervalStartu = IntervalReseni;
-  } else {
-    NastavInterval(IntervalStartu);
-  }
   Gravitace = 9.81;
   SoucinitelOdporu = 0.37;
   PlynovaKonstanta = 8.3143;
@@ -91,14 +85,22 @@ void TLet::Reset(bool NovyLet) {
   Prurez = 0;
   VrcholOznacen = Vrchol30Oznacen = RychlostOznacena = false;
   ChybaVypoctu = false;
-  KrokOdResetu = false;
+  KrokOdStartu_ = false;
 }
 
 void TLet::NovyLet(const TParametry& p) {
   NactiParametry(p);
-  Reset(true);
+  StavStartu();
+  PocetKroku = 0;
+  IntervalStartu = IntervalReseni;
   Prehravani = false;
   Zasahy.clear();
+}
+
+void TLet::ZpetNaStart() {
+  NactiParametry(TParametry{Parametry});
+  StavStartu();
+  NastavInterval(IntervalStartu);
 }
 
 TKonec TLet::Konec() const {
@@ -120,7 +122,7 @@ void TLet::Krok() {
   Zrychleni = ZrychleniPri(TlakStart, Rychlost);
   AktObjem = static_cast<double>(ext{Objem0} * Tlak0 / AktTlak);
   if (AktObjem > MaxObjem) AktObjem = MaxObjem;
-  Prurez = static_cast<double>(expl(logl(5.585L * AktObjem * AktObjem) / 3.0L));
+  Prurez = static_cast<double>(expl(logl(SoucinitelPrurezu * AktObjem * AktObjem) / 3.0L));
   AktTlak = TlakOdhad;
   ZrychleniNove =
       ZrychleniPri(TlakOdhad, static_cast<double>(ext{Rychlost} + ext{CasovyKrok} * Zrychleni));
@@ -130,12 +132,19 @@ void TLet::Krok() {
       static_cast<double>((ext{Rychlost} + RychlostNova) * (ext{CasovyKrok} / 2.0L) + Vyska);
   Cas = static_cast<double>(ext{Cas} + CasovyKrok);
   if (!Prehravani) ++PocetKroku;
-  KrokOdResetu = true;
+  KrokOdStartu_ = true;
   // A NaN or an infinity ends the flight here; the step still counts.
   if (!(Konecne(VyskaNova) && Konecne(RychlostNova) && Konecne(ZrychleniNove) &&
         Konecne(Zrychleni) && Konecne(AktObjem) && Konecne(Prurez) && Konecne(Cas)))
     ChybaVypoctu = true;
-  if (Pozorovatel) Pozorovatel->PoKroku();
+  // The observer sees the step while both its start values (Vyska, Rychlost,
+  // ...) and its end values (VyskaNova, RychlostNova, ...) are at hand: the
+  // plot draws each trace from the one to the other, so the end values may
+  // become current only after it. A range the step leaves makes the plot
+  // redraw from here: ZpetNaStart and PrehrajZurnal re-enter this model in
+  // the middle of this step, and the replay leaves the step complete; the
+  // assignments below then repeat what the replay's last step assigned.
+  if (Pozorovatel_.p) Pozorovatel_.p->PoKroku();
   Vyska = VyskaNova;
   Rychlost = RychlostNova;
   Zrychleni = ZrychleniNove;
@@ -157,8 +166,8 @@ double TLet::Odhod() {
   const double ukazana = Zatez;
   const double odhozeno = static_cast<double>(ext{z0} - Zatez);
   if (Zatez <= 0) {
-    Zatez = 10;
-    if (Pozorovatel) Pozorovatel->HmotnostKleslaNaNulu();
+    Zatez = NejmensiZatez;
+    if (Pozorovatel_.p) Pozorovatel_.p->HmotnostKleslaNaNulu();
   }
   PrepocitejHmotnost();
   Zasahy.push_back({TDruhZasahu::Odhod, odhozeno, PocetKroku});
@@ -178,6 +187,9 @@ void TLet::ZmenInterval(std::int32_t Interval) {
 }
 
 void TLet::PrehrajZurnal() {
+  // A replay inside a replay would count no step twice yet apply every record
+  // twice; the plot widens its ranges in a replay instead of redrawing.
+  assert(!Prehravani && "PrehrajZurnal inside a replay");
   Prehravani = true;
   std::int32_t k = 0;
   for (const TZasah& r : Zasahy) {
@@ -193,13 +205,13 @@ void TLet::Prehraj(const TZasah& z) {
   switch (z.Druh) {
     case TDruhZasahu::Vypusteni: {
       AktObjem = static_cast<double>(ext{AktObjem} - ext{AktObjem} * z.Mnozstvi);
-      if (AktObjem < 1e-10L) {
-        AktObjem = static_cast<double>(1e-10L);
-        if (Pozorovatel) Pozorovatel->BalonVypusten();
+      if (AktObjem < NejmensiObjem) {
+        AktObjem = static_cast<double>(NejmensiObjem);
+        if (Pozorovatel_.p) Pozorovatel_.p->BalonVypusten();
       }
       // Before the flight's first step no pressure has been evaluated yet:
       // the volume is still the ground volume.
-      const double tlak = KrokOdResetu ? AktTlak : Tlak0;
+      const double tlak = KrokOdStartu_ ? AktTlak : Tlak0;
       CelkovaHmotnost =
           static_cast<double>(ext{CelkovaHmotnost} - (ext{CelkovaHmotnost} - Zatez) * z.Mnozstvi);
       Objem0 = static_cast<double>(ext{AktObjem} * tlak / Tlak0);
@@ -208,67 +220,14 @@ void TLet::Prehraj(const TZasah& z) {
     case TDruhZasahu::Odhod:
       Zatez = static_cast<double>(ext{Zatez} - z.Mnozstvi);
       if (Zatez <= 0) {
-        Zatez = 10;
-        if (Pozorovatel) Pozorovatel->HmotnostKleslaNaNulu();
+        Zatez = NejmensiZatez;
+        if (Pozorovatel_.p) Pozorovatel_.p->HmotnostKleslaNaNulu();
       }
       PrepocitejHmotnost();
       break;
     case TDruhZasahu::ZmenaIntervalu:
       NastavInterval(static_cast<std::int32_t>(z.Mnozstvi));
       break;
-  }
-}
-
-}  // namespace oblakar
-
-namespace oblakar {
-
-void TLet::Proved(const TPlanovanyZasah& z) {
-  switch (z.Druh) {
-    case TDruhZasahu::Odhod:
-      PodilOdhozu = z.Hodnota;
-      Odhod();
-      break;
-    case TDruhZasahu::Vypusteni:
-      PodilVypusteni = z.Hodnota;
-      Vypust();
-      break;
-    case TDruhZasahu::ZmenaIntervalu:
-      ZmenInterval(static_cast<std::int32_t>(z.Hodnota));
-      break;
-  }
-}
-
-}  // namespace oblakar
-
-namespace oblakar {
-
-void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
-                  const std::function<void()>& PoKroku) {
-  Let.NastavInterval(Plan.Interval);
-  Let.NovyLet(Plan.Parametry);
-  std::size_t i = 0;
-  auto zasahy = [&] {
-    // Once the flight is over the window's intervention buttons are off.
-    while (!Let.LetSkoncil() && i < Plan.Zasahy.size() && Plan.Zasahy[i].Krok <= Let.PocetKroku)
-      Let.Proved(Plan.Zasahy[i++]);
-  };
-  zasahy();
-  while (!Let.LetSkoncil() && Let.PocetKroku < MaxKroku) {
-    // Without a per-step callback, run up to the next intervention in
-    // batches of at most a tick's largest size; a batch past the end of the
-    // flight still walks its skipped passes.
-    std::int32_t n = 1;
-    if (!PoKroku) {
-      const std::int32_t cil =
-          i < Plan.Zasahy.size() ? std::min(Plan.Zasahy[i].Krok, MaxKroku) : MaxKroku;
-      n = std::clamp(cil - Let.PocetKroku, 1, 1000);
-    }
-    const std::int32_t pred = Let.PocetKroku;
-    Let.Pocitej(n);
-    zasahy();
-    if (PoKroku) PoKroku();
-    if (Let.PocetKroku == pred) break;  // the flight ended inside the batch
   }
 }
 

@@ -1,5 +1,6 @@
-// The flight model: parameters, state, atmosphere, the integration step and
-// the journal of interventions. Plain C++, no GUI toolkit.
+// The flight: parameters, state, atmosphere, the integration step and the
+// journal of interventions. Plain C++, no GUI toolkit. The journal's record is
+// in model/Zasah.h, the planned flight and its runner in model/Plan.h.
 //
 // Every formula is evaluated in x87 extended precision (long double) and the
 // result stored into a double field, as the figures of a flight depend on it
@@ -8,28 +9,33 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+#include "model/Zasah.h"
 
 namespace oblakar {
 
-/// Kind of a journal record.
-enum class TDruhZasahu : std::uint8_t {
-  Odhod,           ///< ballast drop; Mnozstvi = mass removed, kg
-  Vypusteni,       ///< hydrogen release; Mnozstvi = share of the volume let out
-  ZmenaIntervalu,  ///< change of the solution interval; Mnozstvi = new interval, ms
-};
+/// Scale height of the atmosphere: p(h) = Tlak0 e^(-h / VyskaSkaly), m.
+inline constexpr long double VyskaSkaly = 7200.0L;
+/// Hydrogen's mass per m^3 of volume and Pa of ground pressure, kg/(m^3 Pa).
+inline constexpr long double HmotnostVodiku = 8.2099e-7L;
+/// The drag cross-section from the volume: A = (SoucinitelPrurezu V^2)^(1/3),
+/// m^2 from m^3.
+inline constexpr long double SoucinitelPrurezu = 5.585L;
+/// The volume a release cannot go below, m^3.
+inline constexpr long double NejmensiObjem = 1e-10L;
+/// The ballast a drop to 0 kg or below leaves, kg.
+inline constexpr double NejmensiZatez = 10;
 
-/// One intervention, applied after `Krok` live steps of the flight.
-struct TZasah {
-  TDruhZasahu Druh = TDruhZasahu::Odhod;
-  double Mnozstvi = 0;
-  std::int32_t Krok = 0;
+/// The solution interval a fresh window and a plan start with, ms.
+inline constexpr std::int32_t VychoziInterval = 100;
+/// A drop's and a release's share, in twentieths: 2 of 20 at start-up (the
+/// window's track bars run over 0..20).
+inline constexpr std::int32_t VychoziDilekPodilu = 2;
+inline constexpr std::int32_t DilkuPodilu = 20;
 
-  bool Vypusteni() const { return Druh == TDruhZasahu::Vypusteni; }
-};
-
-/// The four starting parameters as the settings dialog holds them.
+/// The four starting parameters as the settings dialog holds them; their
+/// defaults are the start-up values of the window, the runner and a plan.
 struct TParametry {
   std::int32_t Objem = 20000;      ///< hydrogen volume at ground pressure, m^3
   std::int32_t ObjemMax = 100000;  ///< largest envelope volume, m^3
@@ -53,24 +59,10 @@ class TPozorovatelLetu {
   /// The plot update of one step, after its values are computed and before
   /// they become current.
   virtual void PoKroku() = 0;
-  /// A release hit the 1e-10 m^3 floor: "Balón je zcela vypuštěn!".
+  /// A release hit the NejmensiObjem floor: "Balón je zcela vypuštěn!".
   virtual void BalonVypusten() = 0;
   /// A drop brought the ballast to 0 kg or below: "Hmotnost klesla na 0!".
   virtual void HmotnostKleslaNaNulu() = 0;
-};
-
-/// An intervention planned for a flight: made live after `Krok` steps.
-struct TPlanovanyZasah {
-  std::int32_t Krok = 0;
-  TDruhZasahu Druh = TDruhZasahu::Odhod;
-  double Hodnota = 0;  ///< share of ballast or volume, or the interval in ms
-};
-
-/// A whole flight as set up before it starts.
-struct TPlanLetu {
-  TParametry Parametry;
-  std::int32_t Interval = 100;
-  std::vector<TPlanovanyZasah> Zasahy;  ///< Krok never decreasing
 };
 
 class TLet {
@@ -82,17 +74,17 @@ class TLet {
   /// Start-up values of a fresh main window.
   TLet();
 
-  // Balloon parameters and control settings.
-  double Tlak0 = 100000;              ///< ground pressure, Pa
-  double Objem0 = 20000;              ///< hydrogen volume at ground pressure, m^3
-  double MaxObjem = 100000;           ///< largest envelope volume, m^3
-  double Zatez = 1500;                ///< mass without hydrogen, kg
-  double CelkovaHmotnost = 0;         ///< Zatez + hydrogen, kg
-  double PodilOdhozu = 0.1;           ///< share of Zatez one drop removes
-  double PodilVypusteni = 0.1;        ///< share of the volume one release lets out
-  std::int32_t IntervalReseni = 100;  ///< ms of flight time per step
-  double CasovyKrok = 0.1;            ///< s, IntervalReseni / 1000
-  std::int32_t Kolikrat = 50;         ///< steps per timer tick
+  // Balloon parameters and control settings; the constructor sets them from
+  // TParametry's defaults and the constants above.
+  double Tlak0 = 0;                 ///< ground pressure, Pa
+  double Objem0 = 0;                ///< hydrogen volume at ground pressure, m^3
+  double MaxObjem = 0;              ///< largest envelope volume, m^3
+  double Zatez = 0;                 ///< mass without hydrogen, kg
+  double CelkovaHmotnost = 0;       ///< Zatez + hydrogen, kg
+  double PodilOdhozu = 0;           ///< share of Zatez one drop removes
+  double PodilVypusteni = 0;        ///< share of the volume one release lets out
+  std::int32_t IntervalReseni = 0;  ///< ms of flight time per step
+  double CasovyKrok = 0;            ///< s, IntervalReseni / 1000
 
   // Physical constants, set by every reset.
   double Gravitace = 0;           ///< m/s^2
@@ -124,11 +116,17 @@ class TLet {
   TParametry Parametry;
   /// The solution interval the current flight started with; the redraw starts
   /// from it and the journal's interval records take it on from there.
-  std::int32_t IntervalStartu = 100;
+  std::int32_t IntervalStartu = 0;
 
-  /// A new flight from the dialog's values: parameters, a reset with
-  /// PocetKroku = 0, no replay, an empty journal.
+  /// A new flight from the dialog's values: the parameters, the start state,
+  /// PocetKroku = 0 and the current interval as the starting one, no replay,
+  /// an empty journal.
   void NovyLet(const TParametry& p);
+
+  /// Back to the start for a redraw: the starting parameters (Parametry) and
+  /// interval (IntervalStartu) again, the start state; the step count and the
+  /// journal stay, for PrehrajZurnal to fly the same flight again.
+  void ZpetNaStart();
 
   /// Sets IntervalReseni and CasovyKrok = IntervalReseni / 1000, unjournaled.
   void NastavInterval(std::int32_t Interval);
@@ -136,7 +134,13 @@ class TLet {
   /// The journal, in the order of appending; one per flight.
   std::vector<TZasah> Zasahy;
 
-  TPozorovatelLetu* Pozorovatel = nullptr;
+  /// The flight's observer (the plot), or none. A copy of a flight starts
+  /// without one: a copied flight must never draw into the original's plot.
+  TPozorovatelLetu* Pozorovatel() const { return Pozorovatel_.p; }
+  void NastavPozorovatele(TPozorovatelLetu* p) { Pozorovatel_.p = p; }
+
+  /// A step has been taken since the last way back to the start.
+  bool KrokOdStartu() const { return KrokOdStartu_; }
 
   /// T(h), K:  293 - h/12000*80           for h < 12000 m
   ///           213.0                      for 12000 <= h <= 23000 m
@@ -144,25 +148,22 @@ class TLet {
   static double TeplotaVzduchu(double h);
 
   /// Vertical acceleration at altitude h (m) and velocity v (m/s), m/s^2:
-  ///   AktTlak = Tlak0 * e^(-h/7200)                         [Pa]
+  ///   AktTlak = Tlak0 * e^(-h/VyskaSkaly)                   [Pa]
   ///   rho     = AktTlak * M / R / Teplota / 1000            [kg/m^3]
   ///   a       = rho / m * (V*g - Cx*A*v*v/2*sgn v) - g
   /// Side effect: AktTlak. Reads Teplota, AktObjem and Prurez as they stand.
+  /// The step evaluates it in two pieces (Tlak, ZrychleniPri); this whole
+  /// form stays as the formula the tests check the pieces against.
   double f(double h, double v);
 
-  /// CelkovaHmotnost = Objem0 * Tlak0 * 8.2099e-7 + Zatez   [kg]
+  /// CelkovaHmotnost = Objem0 * Tlak0 * HmotnostVodiku + Zatez   [kg]
   void PrepocitejHmotnost();
 
   /// Objem0, MaxObjem, Zatez, Tlak0 from the parameters (kept in Parametry).
   void NactiParametry(const TParametry& p);
 
-  /// The flight reset. A new flight sets PocetKroku = 0 and takes the current
-  /// interval as the flight's starting one; a redraw keeps the step count and
-  /// goes back to the starting interval.
-  void Reset(bool NovyLet);
-
   /// Advances the flight by n Heun steps of CasovyKrok; n <= 0 does nothing.
-  ///   a1 = f(h, v)             (then V from pressure, capped; A = (5.585 V^2)^(1/3))
+  ///   a1 = f(h, v)             (then V from pressure, capped; A from V)
   ///   a2 = f(h + dt v, v + dt a1)
   ///   v' = (a1 + a2) (dt/2) + v;   h' = (v + v') (dt/2) + h;   t' = t + dt
   void Pocitej(std::int32_t n);
@@ -175,36 +176,41 @@ class TLet {
   void OznacChybu() { ChybaVypoctu = true; }
 
   /// Live ballast drop of PodilOdhozu, journaled. Returns Zatez as rounded,
-  /// before the 10 kg floor: what the remaining-ballast read-out shows.
+  /// before the NejmensiZatez floor: what the remaining-ballast read-out shows.
   double Odhod();
   /// Live hydrogen release of PodilVypusteni, journaled.
   void Vypust();
   /// Live change of the solution interval, journaled when it changes.
   void ZmenInterval(std::int32_t Interval);
-  /// The replay effect of one record.
+  /// The replay effect of one record; the live release is made of it, and
+  /// the tests check a record's replay against its live effect.
   void Prehraj(const TZasah& z);
   /// Replays the flight from its reset state: PocetKroku steps, every record
   /// applied after exactly its step, with counting suspended meanwhile.
   void PrehrajZurnal();
-  /// Makes a planned intervention live now, with its share (the share
-  /// settings keep the planned value afterwards, as a moved track bar would).
-  void Proved(const TPlanovanyZasah& z);
 
  private:
-  /// Tlak0 * e^(-h/7200), Pa.
+  /// Tlak0 * e^(-h/VyskaSkaly), Pa.
   double Tlak(double h) const;
   /// f at a given pressure, without touching AktTlak.
   double ZrychleniPri(double Tlak_, double v) const;
   void Krok();
-  bool KrokOdResetu = false;  ///< a step has been taken since the last reset
-};
+  /// The start state both ways back to the start share.
+  void StavStartu();
+  bool KrokOdStartu_ = false;
 
-/// Flies a plan as the window would after a new flight: starts it on `Let`
-/// (whose observer, if any, draws it), then makes each planned intervention
-/// live once its step count is reached (none after the flight is over, as in
-/// the window), until the flight is over or MaxKroku steps have been taken.
-/// `PoKroku`, if given, runs after every step and that step's interventions.
-void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku = INT32_MAX,
-                  const std::function<void()>& PoKroku = {});
+  /// Holds the observer pointer; copying gives none, so that the flight's
+  /// own copy and assignment stay the defaults over every other field.
+  struct TVazba {
+    TPozorovatelLetu* p = nullptr;
+    TVazba() = default;
+    TVazba(const TVazba&) {}
+    TVazba& operator=(const TVazba&) {
+      p = nullptr;
+      return *this;
+    }
+  };
+  TVazba Pozorovatel_;
+};
 
 }  // namespace oblakar

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "model/Cisla.h"
+#include "plot/Cisla.h"
 
 namespace oblakar {
 
@@ -16,6 +16,22 @@ constexpr long long MezPixelu = 1'000'000'000;
 
 int Pixel(ext x) { return static_cast<int>(Zaokrouhli(x, -MezPixelu, MezPixelu)); }
 
+/// Pixels per unit: a span of pixels over a span of values, rounded once into
+/// a double. Every scale of the plot is one.
+double Meritko(ext Pixelu, ext Rozsah) { return static_cast<double>(Pixelu / Rozsah); }
+
+// The plot's layout, pixels from the plot rectangle's edges.
+constexpr int OkrajSkal = 30;                // from the top and bottom edges to every scale's ends
+constexpr int OdsazeniOsy = 55;              // from the left edge to the value axis
+constexpr int ZkraceniOsyCasu = 35;          // of the width, for the time ticks
+constexpr long double DilkuNaSirku = 12.0L;  // time ticks the shortened width is split into
+constexpr int PocetDilku = 10;               // time ticks drawn
+constexpr long double SekundNaDilek = 500.0L;
+constexpr int PulDilku = 5;            // half a tick mark's length
+constexpr int OdsazeniLegendy = 5;     // from the left edge to the legend's texts
+constexpr int OdsazeniVarovani = 200;  // from the right edge to a warning
+constexpr int NadBodem = 20;           // a peak label above its point
+
 std::string Legenda(std::int32_t Hodnota, const char* Jednotka) {
   return Cele(Hodnota, 2) + Jednotka;
 }
@@ -26,11 +42,11 @@ TGraf::TGraf(TLet& Let_, TPlatno& Platno_, TOvladaniLetu* Ovladani_)
     : Let(Let_), Platno(Platno_), Ovladani(Ovladani_) {
   PodilNuly = static_cast<double>(1.0L - static_cast<ext>(RychlostMax) /
                                              static_cast<ext>(RychlostMax - RychlostMin));
-  Let.Pozorovatel = this;
+  Let.NastavPozorovatele(this);
 }
 
 TGraf::~TGraf() {
-  if (Let.Pozorovatel == this) Let.Pozorovatel = nullptr;
+  if (Let.Pozorovatel() == this) Let.NastavPozorovatele(nullptr);
 }
 
 void TGraf::Geometrie(int SirkaKlienta, int VyskaKlienta, int VyskaPanelu1, int VyskaPanelu2) {
@@ -38,27 +54,32 @@ void TGraf::Geometrie(int SirkaKlienta, int VyskaKlienta, int VyskaPanelu1, int 
   Vpravo = SirkaKlienta - 1;
   Nahore = VyskaPanelu1 + 1;
   Dole = VyskaKlienta - VyskaPanelu2 - 1;
-  YHorni = Nahore + 30;
-  VyskaGrafu = Dole - Nahore - 60;
+  YHorni = Nahore + OkrajSkal;
+  VyskaGrafu = Dole - Nahore - 2 * OkrajSkal;
+  X0 = Vlevo + OdsazeniOsy;
+  Y0 = Dole - OkrajSkal;
+  YNuly = Pixel(static_cast<ext>(Y0) - static_cast<ext>(VyskaGrafu) * PodilNuly);
 }
 
 void TGraf::Dilky() {
   const ext v = VyskaGrafu;
-  PixNaMetr = static_cast<double>(v / static_cast<ext>(VyskaMax));
-  PixNaRychlost = static_cast<double>(v / static_cast<ext>(RychlostMax - RychlostMin));
-  PixNaKelvin = static_cast<double>(
-      v / (static_cast<ext>(TeplotaMax - TeplotaMin) / static_cast<ext>(PodilTeploty)));
-  PixNaZrychleni = static_cast<double>(v / static_cast<ext>(ZrychleniMax));
+  PixNaMetr = Meritko(v, static_cast<ext>(VyskaMax));
+  PixNaRychlost = Meritko(v, static_cast<ext>(RychlostMax - RychlostMin));
+  PixNaKelvin =
+      Meritko(v, static_cast<ext>(TeplotaMax - TeplotaMin) / static_cast<ext>(PodilTeploty));
+  PixNaZrychleni = Meritko(v, static_cast<ext>(ZrychleniMax));
+  PixNaDilek = Meritko(static_cast<ext>(Vpravo - Vlevo - ZkraceniOsyCasu), DilkuNaSirku);
+  PixNaSekundu = Meritko(ext{PixNaDilek}, SekundNaDilek);
 }
 
 void TGraf::VychoziRozsahy() {
   RychlostMax = 40;
   RychlostMin = -20;
-  PixNaRychlost = static_cast<double>(static_cast<ext>(VyskaGrafu) /
-                                      static_cast<ext>(RychlostMax - RychlostMin));
+  PixNaRychlost =
+      Meritko(static_cast<ext>(VyskaGrafu), static_cast<ext>(RychlostMax - RychlostMin));
   VyskaMaxKm = 40;
   VyskaMax = 40000;
-  PixNaMetr = static_cast<double>(static_cast<ext>(VyskaGrafu) / static_cast<ext>(VyskaMax));
+  PixNaMetr = Meritko(static_cast<ext>(VyskaGrafu), static_cast<ext>(VyskaMax));
 }
 
 int TGraf::YVysky(double h) const { return Pixel(static_cast<ext>(Y0) - ext{h} * PixNaMetr); }
@@ -74,20 +95,17 @@ int TGraf::YTeploty(double T) const {
 int TGraf::XCasu(double t) const { return Pixel(ext{t} * PixNaSekundu) + X0; }
 
 void TGraf::Osy() {
-  X0 = Vlevo + 55;
-  Y0 = Dole - 30;
-  YNuly = Pixel(static_cast<ext>(Y0) - static_cast<ext>(VyskaGrafu) * PodilNuly);
   Popisky.clear();
 
   Platno.NastavStetec(BarvaPozadi);
   Platno.FillRect(Vlevo, Nahore, Vpravo, Dole);
 
   Platno.NastavPero(BarvaOs);
-  Platno.MoveTo(X0 - 5, YHorni);
-  Platno.LineTo(X0 + 5, YHorni);
+  Platno.MoveTo(X0 - PulDilku, YHorni);
+  Platno.LineTo(X0 + PulDilku, YHorni);
   const int yT = Pixel(static_cast<ext>(VyskaGrafu) * PodilTeploty) + YHorni;
-  Platno.MoveTo(X0 - 5, yT);
-  Platno.LineTo(X0 + 5, yT);
+  Platno.MoveTo(X0 - PulDilku, yT);
+  Platno.LineTo(X0 + PulDilku, yT);
 
   Platno.MoveTo(X0, Nahore + 5);
   Platno.LineTo(X0, Y0);
@@ -106,16 +124,14 @@ void TGraf::Osy() {
 
   Platno.NastavPero(BarvaOs);
   Platno.NastavVelikostPisma(10);
-  PixNaDilek = static_cast<double>(static_cast<ext>(Vpravo - Vlevo - 35) / 12.0L);
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= PocetDilku; ++i) {
     XDilku = Pixel(static_cast<ext>(i) * PixNaDilek) + X0;
-    Platno.MoveTo(XDilku, Y0 - 5);
-    Platno.LineTo(XDilku, Y0 + 5);
-    Platno.TextOut(XDilku - 10, Y0 + 7, Cele(i * 500, 0));
+    Platno.MoveTo(XDilku, Y0 - PulDilku);
+    Platno.LineTo(XDilku, Y0 + PulDilku);
+    Platno.TextOut(XDilku - 10, Y0 + 7, Cele(i * static_cast<int>(SekundNaDilek), 0));
   }
-  PixNaSekundu = static_cast<double>(ext{PixNaDilek} / 500.0L);
 
-  const int x = Vlevo + 5;
+  const int x = Vlevo + OdsazeniLegendy;
   Platno.NastavBarvuPisma(BarvaOs);
   Platno.TextOut(x, Nahore + 15, Legenda(VyskaMaxKm, " km"));
   Platno.NastavBarvuPisma(BarvaRychlosti);
@@ -139,7 +155,7 @@ void TGraf::Popis(int x, int y, TBarva Barva, std::string Text) {
 }
 
 void TGraf::Varovani(int Dy, const char* Text) {
-  Popis(Vpravo - 200, Nahore + Dy, BarvaVarovani, Text);
+  Popis(Vpravo - OdsazeniVarovani, Nahore + Dy, BarvaVarovani, Text);
 }
 
 void TGraf::BalonVypusten() { Varovani(20, TextVypusteni); }
@@ -168,13 +184,12 @@ bool TGraf::Rozsir() {
   if (rMax != RychlostMax) {
     RychlostMax = rMax;
     RychlostMin = rMin;
-    PixNaRychlost =
-        static_cast<double>(static_cast<ext>(VyskaGrafu) / static_cast<ext>(rMax - rMin));
+    PixNaRychlost = Meritko(static_cast<ext>(VyskaGrafu), static_cast<ext>(rMax - rMin));
   }
   if (vMax != VyskaMax) {
     VyskaMaxKm = vKm;
     VyskaMax = vMax;
-    PixNaMetr = static_cast<double>(static_cast<ext>(VyskaGrafu) / static_cast<ext>(vMax));
+    PixNaMetr = Meritko(static_cast<ext>(VyskaGrafu), static_cast<ext>(vMax));
   }
   return true;
 }
@@ -222,15 +237,18 @@ void TGraf::PoKroku() {
   const bool klesa = l.Vyska > l.VyskaNova;
   if (klesa && l.Vyska > 30000 && !l.Vrchol30Oznacen) {
     l.Vrchol30Oznacen = l.VrcholOznacen = true;
-    Popis(xB, YVysky(l.VyskaNova) - 20, BarvaVysky, Pevne(ext{l.Vyska} / 1000.0L, 5, 2) + " km");
+    Popis(xB, YVysky(l.VyskaNova) - NadBodem, BarvaVysky,
+          Pevne(ext{l.Vyska} / 1000.0L, 5, 2) + " km");
   }
   if (klesa && !l.VrcholOznacen) {
     l.VrcholOznacen = true;
-    Popis(xB, YVysky(l.VyskaNova) - 20, BarvaVysky, Pevne(ext{l.Vyska} / 1000.0L, 5, 2) + " km");
+    Popis(xB, YVysky(l.VyskaNova) - NadBodem, BarvaVysky,
+          Pevne(ext{l.Vyska} / 1000.0L, 5, 2) + " km");
   }
   if (l.Rychlost >= l.RychlostNova && !l.RychlostOznacena && l.Cas > 50) {
     l.RychlostOznacena = true;
-    Popis(xB, YRychlosti(l.RychlostNova) - 20, BarvaRychlosti, Pevne(l.Rychlost, 5, 2) + " m/s");
+    Popis(xB, YRychlosti(l.RychlostNova) - NadBodem, BarvaRychlosti,
+          Pevne(l.Rychlost, 5, 2) + " m/s");
   }
 }
 
@@ -238,13 +256,12 @@ void TGraf::Prekresli() {
   if (Zavirani) return;
   do {
     RozsahZmenen = false;
-    Let.NactiParametry(Let.Parametry);
-    Let.Reset(false);
+    Let.ZpetNaStart();
     Osy();
-    if (Ovladani) Ovladani->PovolStartADalsi();
+    if (Ovladani) Ovladani->PoPrekresleni();
     Let.PrehrajZurnal();
   } while (RozsahZmenen);
-  if (Let.LetSkoncil() && Ovladani) Ovladani->LetSkoncil();
+  if (Let.LetSkoncil() && Ovladani) Ovladani->LetUkoncen();
 }
 
 }  // namespace oblakar

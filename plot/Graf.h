@@ -8,24 +8,20 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "plot/Pas.h"
 #include "plot/Platno.h"
 
 namespace oblakar {
 
-/// Heights of the main window's top and bottom panels, px; the plot is the
-/// band between them.
-inline constexpr int VyskaHornihoPanelu = 103;
-inline constexpr int VyskaDolnihoPanelu = 37;
-
-/// What a redraw changes on the window's buttons and timer; the window
-/// implements it.
+/// What the plot tells whoever drives the flight (the window: its buttons
+/// and timer).
 class TOvladaniLetu {
  public:
   virtual ~TOvladaniLetu() = default;
-  /// Every redraw: enable Start and Dalsi.
-  virtual void PovolStartADalsi() = 0;
-  /// The flight is over: timer off; Start, Dalsi, Stop, Odhod, Vypust off; Novy on.
-  virtual void LetSkoncil() = 0;
+  /// A redraw has drawn the axes again: the flight can be resumed or stepped.
+  virtual void PoPrekresleni() = 0;
+  /// The redrawn flight is over: it can only be started anew.
+  virtual void LetUkoncen() = 0;
 };
 
 /// A text that a step or an intervention drew on the plot.
@@ -55,6 +51,7 @@ class TGraf final : public TPozorovatelLetu {
 
   // Plot rectangle and reference lines, client pixels.
   int Vlevo = 0, Vpravo = 0, Nahore = 0, Dole = 0;
+  // Set by Geometrie, so the mappings hold before the axes are drawn.
   int YHorni = 0;      ///< top of every scale: Nahore + 30
   int VyskaGrafu = 0;  ///< pixel span of every scale: Dole - Nahore - 60
   int X0 = 0;          ///< time origin: Vlevo + 55
@@ -70,6 +67,7 @@ class TGraf final : public TPozorovatelLetu {
 
   double PodilNuly = 0;        ///< 1 - RychlostMax / (RychlostMax - RychlostMin) = 1/3
   double PodilTeploty = 0.82;  ///< share of VyskaGrafu the temperature span takes
+  // Set by Dilky (the range doublings and VychoziRozsahy redo their own).
   double PixNaMetr = 0, PixNaRychlost = 0, PixNaKelvin = 0, PixNaZrychleni = 0;
   double PixNaDilek = 0;  ///< pixels per 500 s
   double PixNaSekundu = 0;
@@ -80,13 +78,15 @@ class TGraf final : public TPozorovatelLetu {
   /// Texts drawn by steps and interventions since the last `Osy`, in order.
   std::vector<TPopisek> Popisky;
 
-  /// Plot rectangle from the client size and the two panels' heights.
+  /// Plot rectangle, reference lines and origins from the client size and the
+  /// two panels' heights.
   void Geometrie(int SirkaKlienta, int VyskaKlienta, int VyskaPanelu1, int VyskaPanelu2);
-  /// Pixel scales from VyskaGrafu and the current ranges.
+  /// Pixel scales from the rectangle and the current ranges.
   void Dilky();
   /// A new flight's ranges: velocity 40/-20, altitude 40 km, and their scales.
   void VychoziRozsahy();
-  /// The empty plot: background, axes, time ticks, legend.
+  /// The empty plot: background, axes, time ticks, legend. Only draws: the
+  /// mappings are those of Geometrie and Dilky.
   void Osy();
   /// Redraw by replay: the flight's starting parameters, a reset, the axes,
   /// the steps and the journal; the flight ends where it was.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 
+#include "plot/Pas.h"
 #include "plot/Platno.h"
 
 namespace oblakar {
@@ -22,9 +23,13 @@ class TObrazovePlatno final : public TPlatno {
   /// An image of Sirka x Vyska pixels whose top row is client row Pocatek,
   /// filled with the window's background colour.
   TObrazovePlatno(int Sirka, int Vyska, int Pocatek, TBarva Podklad);
+  /// The image of a client area's band.
+  TObrazovePlatno(TPas Pas, TBarva Podklad)
+      : TObrazovePlatno(Pas.Sirka, Pas.Vyska, Pas.Pocatek, Podklad) {}
 
   /// New size (contents are lost and refilled with the background colour).
   void ZmenVelikost(int Sirka, int Vyska, int Pocatek);
+  void ZmenVelikost(TPas Pas) { ZmenVelikost(Pas.Sirka, Pas.Vyska, Pas.Pocatek); }
 
   const QImage& Obraz() const { return Obraz_; }
   int Pocatek() const { return Pocatek_; }

@@ -2,6 +2,14 @@
 
 namespace oblakar::scenare {
 
+TPlanLetu Plan(TParametry p, std::int32_t Interval, std::vector<TPlanovanyZasah> Zasahy) {
+  TPlanLetu plan;
+  plan.Parametry = p;
+  plan.Interval = Interval;
+  plan.Zasahy = std::move(Zasahy);
+  return plan;
+}
+
 TPlanLetu VychoziLet() { return {}; }
 
 TPlanLetu VypusteniAOdhod() {

@@ -2,11 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "plot/Graf.h"
 
 namespace oblakar::scenare {
+
+/// A plan from its parameters, interval and journal.
+TPlanLetu Plan(TParametry p, std::int32_t Interval = VychoziInterval,
+               std::vector<TPlanovanyZasah> Zasahy = {});
 
 /// The start-up parameters, no intervention: 53 000 steps to the time limit.
 TPlanLetu VychoziLet();

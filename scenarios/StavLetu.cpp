@@ -10,6 +10,14 @@ std::uint64_t Bity(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 }  // namespace
 
+// Every field of TLet is in the list below. When this fires, a field was
+// added to TLet (or one changed its type): add it to the list (a private one
+// through an accessor), then set the size here. The observer is left out on
+// purpose: it is no part of the flight's state.
+static_assert(sizeof(TLet) == 288, "TLet changed: bring StavLetu's list up to date");
+static_assert(sizeof(TParametry) == 16, "TParametry changed: bring StavLetu's list up to date");
+static_assert(sizeof(TZasah) == 24, "TZasah changed: bring StavLetu's list up to date");
+
 TPolozky StavLetu(const TLet& l) {
   TPolozky s = {
       {"Tlak0", Bity(l.Tlak0)},
@@ -21,7 +29,6 @@ TPolozky StavLetu(const TLet& l) {
       {"PodilVypusteni", Bity(l.PodilVypusteni)},
       {"IntervalReseni", static_cast<std::uint64_t>(l.IntervalReseni)},
       {"CasovyKrok", Bity(l.CasovyKrok)},
-      {"Kolikrat", static_cast<std::uint64_t>(l.Kolikrat)},
       {"Gravitace", Bity(l.Gravitace)},
       {"SoucinitelOdporu", Bity(l.SoucinitelOdporu)},
       {"PlynovaKonstanta", Bity(l.PlynovaKonstanta)},
@@ -51,6 +58,7 @@ TPolozky StavLetu(const TLet& l) {
       {"Parametry.Hmotnost", static_cast<std::uint64_t>(l.Parametry.Hmotnost)},
       {"Parametry.Tlak", static_cast<std::uint64_t>(l.Parametry.Tlak)},
       {"IntervalStartu", static_cast<std::uint64_t>(l.IntervalStartu)},
+      {"KrokOdStartu", l.KrokOdStartu()},
   };
   for (std::size_t i = 0; i < l.Zasahy.size(); ++i) {
     const TZasah& z = l.Zasahy[i];

@@ -17,7 +17,7 @@
 #include <climits>
 #include <string>
 
-#include "model/Cisla.h"
+#include "plot/Cisla.h"
 #include "ui/Popisek.h"
 #include "ui/Unit2.h"
 
@@ -47,6 +47,21 @@ oblakar::TBarva BarvaOkna() {
 }
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// The read-outs' formats: at least Sirka characters, Desetin decimals.
+struct TFormat {
+  int Sirka;
+  int Desetin;
+};
+constexpr TFormat FormatVysky{7, 2};      // km
+constexpr TFormat FormatRychlosti{8, 2};  // m/s
+constexpr TFormat FormatZrychleni{9, 2};  // m/s^2
+constexpr TFormat FormatObjemu{11, 2};    // m^3
+constexpr TFormat FormatTeploty{8, 2};    // °C
+constexpr TFormat FormatZateze{11, 0};    // kg, the remaining ballast
+constexpr int SirkaPodilu = 8;            // kg or m^3 a drop or a release takes
+
+QString Formatuj(ext x, TFormat f) { return Text(Pevne(x, f.Sirka, f.Desetin)); }
 
 // An integer read-out: the value rounded on its own, in at least Sirka characters.
 QString CeleZaokrouhlene(ext x, int Sirka) {
@@ -85,8 +100,8 @@ QSlider* Posuvnik(QWidget* Rodic, const char* Jmeno, int y) {
   auto* s = new QSlider(Qt::Horizontal, Rodic);
   s->setObjectName(QString::fromLatin1(Jmeno));
   s->setGeometry(148, y, 120, 30);
-  s->setRange(0, 20);
-  s->setValue(2);
+  s->setRange(0, oblakar::DilkuPodilu);
+  s->setValue(oblakar::VychoziDilekPodilu);
   s->setSingleStep(2);
   s->setPageStep(2);
   s->setTickInterval(1);
@@ -117,7 +132,7 @@ QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
 
 TForm1::TForm1(QWidget* Rodic)
     : QWidget(Rodic),
-      Platno(SirkaNavrhu, VyskaNavrhu - VyskaPanelu1 - VyskaPanelu2, VyskaPanelu1, BarvaOkna()),
+      Platno(oblakar::PasKlienta(SirkaNavrhu, VyskaNavrhu), BarvaOkna()),
       Graf(Let, Platno, this),
       Zavirani(Graf.Zavirani) {
   setObjectName(QStringLiteral("Form1"));
@@ -240,11 +255,11 @@ void TForm1::Inicializuj() {
 
   Let.NactiParametry(TParametry{});
   Let.PrepocitejHmotnost();
-  Let.NastavInterval(100);
-  Let.Kolikrat = 50;
+  Let.NastavInterval(oblakar::VychoziInterval);
+  Kolikrat = VychoziKolikrat;
 
-  SpinEditInterval->setValue(100);
-  SpinEditKolikrat->setValue(50);
+  SpinEditInterval->setValue(oblakar::VychoziInterval);
+  SpinEditKolikrat->setValue(VychoziKolikrat);
   CheckBox1->setChecked(false);
 
   Graf.Dilky();
@@ -257,16 +272,16 @@ void TForm1::Inicializuj() {
 }
 
 void TForm1::Simulace_letu() {
-  Let.Pocitej(Let.Kolikrat);
+  Let.Pocitej(Kolikrat);
 
-  EditVyska->setText(Text(Pevne(static_cast<ext>(Let.VyskaNova) / 1000.0L, 7, 2)));
-  EditRychlost->setText(Text(Pevne(Let.RychlostNova, 8, 2)));
-  EditZrychleni->setText(Text(Pevne(Let.ZrychleniNove, 9, 2)));
-  EditObjem->setText(Text(Pevne(Let.AktObjem, 11, 2)));
-  EditTeplota->setText(Text(Pevne(static_cast<ext>(Let.Teplota) - 273.0L, 8, 2)));
+  EditVyska->setText(Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky));
+  EditRychlost->setText(Formatuj(Let.RychlostNova, FormatRychlosti));
+  EditZrychleni->setText(Formatuj(Let.ZrychleniNove, FormatZrychleni));
+  EditObjem->setText(Formatuj(Let.AktObjem, FormatObjemu));
+  EditTeplota->setText(Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
   UkazVypoustenyObjem();
 
-  if (Let.LetSkoncil()) LetSkoncil();
+  if (Let.LetSkoncil()) LetUkoncen();
   UkazZmenu();
 }
 
@@ -312,12 +327,12 @@ void TForm1::NovyClick() {
   EditVyska->setText(QStringLiteral("0"));
   EditRychlost->setText(QStringLiteral("0"));
   EditZrychleni->setText(QStringLiteral("0"));
-  EditObjem->setText(Text(Pevne(Let.Objem0, 11, 2)));
+  EditObjem->setText(Formatuj(Let.Objem0, FormatObjemu));
   EditTeplota->setText(QStringLiteral("       20"));
-  EditZatez->setText(Text(Pevne(Let.Zatez, 11, 0)));
+  EditZatez->setText(Formatuj(Let.Zatez, FormatZateze));
   UkazOdhazovanouHmotnost();
-  EditVypObjem->setText(
-      CeleZaokrouhlene(static_cast<ext>(Let.Objem0) * static_cast<ext>(Let.PodilVypusteni), 8));
+  EditVypObjem->setText(CeleZaokrouhlene(
+      static_cast<ext>(Let.Objem0) * static_cast<ext>(Let.PodilVypusteni), SirkaPodilu));
 
   Let.NovyLet(p);
   Graf.Osy();
@@ -331,10 +346,10 @@ void TForm1::NovyClick() {
 void TForm1::CheckBox1Click() {
   const bool Vse = CheckBox1->isChecked();
   if (Vse) {
-    Let.Kolikrat = 1;
+    Kolikrat = 1;
   } else {
     SpinEditKolikrat->interpretText();
-    Let.Kolikrat = SpinEditKolikrat->value();
+    Kolikrat = SpinEditKolikrat->value();
   }
   for (QWidget* w : std::initializer_list<QWidget*>{SpinEditKolikrat, Label13, Label14})
     w->setEnabled(!Vse);
@@ -347,7 +362,7 @@ void TForm1::SpinEditIntervalExit() {
 
 void TForm1::SpinEditKolikratExit() {
   SpinEditKolikrat->interpretText();
-  Let.Kolikrat = SpinEditKolikrat->value();
+  Kolikrat = SpinEditKolikrat->value();
 }
 
 void TForm1::TrackBarObjemChange() {
@@ -364,7 +379,7 @@ void TForm1::TrackBarHmotnostChange() {
 
 void TForm1::OdhodClick() {
   const double Zbyla = Let.Odhod();
-  EditZatez->setText(Text(Pevne(Zbyla, 11, 0)));
+  EditZatez->setText(Formatuj(Zbyla, FormatZateze));
   UkazOdhazovanouHmotnost();
   UkazZmenu();
 }
@@ -372,7 +387,7 @@ void TForm1::OdhodClick() {
 void TForm1::VypustClick() {
   Let.Vypust();
   UkazVypoustenyObjem();
-  EditObjem->setText(Text(Pevne(Let.AktObjem, 11, 2)));
+  EditObjem->setText(Formatuj(Let.AktObjem, FormatObjemu));
   UkazZmenu();
 }
 
@@ -386,7 +401,7 @@ void TForm1::FormResize() {
   Panel2->setGeometry(0, h - VyskaPanelu2, w, VyskaPanelu2);
   Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
   Graf.Dilky();
-  Platno.ZmenVelikost(w, h - VyskaPanelu1 - VyskaPanelu2, VyskaPanelu1);
+  Platno.ZmenVelikost(oblakar::PasKlienta(w, h));
 
   // Only the first resize hands the start-up parameters to the dialog and to the
   // flight; later ones must not restart the flight from values an intervention
@@ -422,12 +437,12 @@ void TForm1::FormClose() {
   Timer->stop();
 }
 
-void TForm1::PovolStartADalsi() {
+void TForm1::PoPrekresleni() {
   Start->setEnabled(true);
   Dalsi->setEnabled(true);
 }
 
-void TForm1::LetSkoncil() {
+void TForm1::LetUkoncen() {
   Timer->stop();
   for (QPushButton* b : {Start, Dalsi, Stop, Odhod, Vypust}) b->setEnabled(false);
   Novy->setEnabled(true);
@@ -451,11 +466,11 @@ void TForm1::UkazZmenu() {
 }
 
 void TForm1::UkazOdhazovanouHmotnost() {
-  EditOdhHmotnost->setText(
-      CeleZaokrouhlene(static_cast<ext>(Let.Zatez) * static_cast<ext>(Let.PodilOdhozu), 8));
+  EditOdhHmotnost->setText(CeleZaokrouhlene(
+      static_cast<ext>(Let.Zatez) * static_cast<ext>(Let.PodilOdhozu), SirkaPodilu));
 }
 
 void TForm1::UkazVypoustenyObjem() {
-  EditVypObjem->setText(
-      CeleZaokrouhlene(static_cast<ext>(Let.AktObjem) * static_cast<ext>(Let.PodilVypusteni), 8));
+  EditVypObjem->setText(CeleZaokrouhlene(
+      static_cast<ext>(Let.AktObjem) * static_cast<ext>(Let.PodilVypusteni), SirkaPodilu));
 }

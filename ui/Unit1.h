@@ -33,6 +33,11 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   oblakar::TObrazovePlatno Platno;
   oblakar::TGraf Graf;
 
+  /// Steps per timer tick: the "Zobrazovat hodnoty po" setting, or 1 with
+  /// "Zobrazovat všechny hodnoty".
+  static constexpr std::int32_t VychoziKolikrat = 50;
+  std::int32_t Kolikrat = VychoziKolikrat;
+
   /// Set until the first new flight has put the current parameters into the dialog.
   bool PrvniSpusteni = true;
   /// The window is closing: the plot refuses every redraw from then on.
@@ -58,9 +63,11 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   void FormPaint(QPaintEvent* Udalost);
   void FormClose();
 
-  // What a redraw does to the buttons and the timer.
-  void PovolStartADalsi() override;
-  void LetSkoncil() override;
+  // What the plot's redraw tells the window. After a redraw: Start and
+  // Dalsi on. A flight over: timer off; Start, Dalsi, Stop, Odhod, Vypust
+  // off; Novy on.
+  void PoPrekresleni() override;
+  void LetUkoncen() override;
 
  protected:
   void resizeEvent(QResizeEvent* Udalost) override;

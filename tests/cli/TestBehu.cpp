@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "scenarios/Scenare.h"
 
 namespace oblakar {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "scenarios/Falesne.h"
+#include "scenarios/RadekTabulky.h"
 #include "scenarios/StavLetu.h"
 
 namespace oblakar::testy {
@@ -19,15 +21,11 @@ namespace oblakar::testy {
 /// the plot's redraw does: every record after exactly its step, then the
 /// steps taken since the last record, with counting suspended.
 inline void Prehraj(TLet& Let) {
-  Let.NactiParametry(Let.Parametry);
-  Let.Reset(false);
+  Let.ZpetNaStart();
   Let.PrehrajZurnal();
 }
 
-/// Failure messages and test names show a case by its name.
-template <class T>
-requires requires(const T& t) { t.Jmeno; }
-void PrintTo(const T& p, std::ostream* os) { *os << p.Jmeno; }
+using scenare::PodleJmena;
 
 /// Every field of two flights, reals compared by their bits (so NaN equals
 /// the same NaN and -0 differs from +0). Names the fields that differ.
@@ -39,15 +37,6 @@ inline ::testing::AssertionResult StejnyStav(const TLet& a, const TLet& b) {
   return chyba;
 }
 
-/// Counts what the flight tells its plot.
-class TPocitadlo : public TPozorovatelLetu {
- public:
-  int Kroku = 0;
-  int Vypusteno = 0;
-  int NulovaHmotnost = 0;
-  void PoKroku() override { ++Kroku; }
-  void BalonVypusten() override { ++Vypusteno; }
-  void HmotnostKleslaNaNulu() override { ++NulovaHmotnost; }
-};
+using scenare::TPocitadlo;
 
 }  // namespace oblakar::testy

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "scenarios/Scenare.h"
 #include "tests/model/Pomocne.h"
 
 namespace oblakar {
 namespace {
 
-using testy::PrintTo;
 using testy::StejnyStav;
 using testy::TPocitadlo;
 
@@ -22,6 +22,7 @@ using testy::TPocitadlo;
 
 struct TTeplotaPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TTeplotaPripad)
   double h;
   double T;
   double Tolerance;
@@ -110,7 +111,7 @@ class TZachyceniKroku : public TPozorovatelLetu {
 TEST(PrvniKrok, ZKlidu) {
   TLet Let;
   TZachyceniKroku z(Let);
-  Let.Pozorovatel = &z;
+  Let.NastavPozorovatele(&z);
   Let.NovyLet(Let.Parametry);
   Let.Pocitej(1);
   ASSERT_EQ(z.Kroky.size(), 1u);
@@ -135,13 +136,13 @@ TEST(PrvniKrok, ZKlidu) {
 TEST(PrvniKrok, MaxObjemMensiNezObjem0) {
   TLet Vychozi;
   TZachyceniKroku zv(Vychozi);
-  Vychozi.Pozorovatel = &zv;
+  Vychozi.NastavPozorovatele(&zv);
   Vychozi.NovyLet(Vychozi.Parametry);
   Vychozi.Pocitej(1);
 
   TLet Let;
   TZachyceniKroku z(Let);
-  Let.Pozorovatel = &z;
+  Let.NastavPozorovatele(&z);
   Let.NovyLet({20000, 10000, 1500, 100000});
   EXPECT_EQ(Let.AktObjem, 20000) << "the reset does not cap the volume";
   Let.Pocitej(1);
@@ -211,7 +212,7 @@ class VychoziLet : public ::testing::Test {
     TLet t;
     t.NovyLet(t.Parametry);
     while (!t.LetSkoncil() && V.Tiku < 100000) {
-      t.Pocitej(t.Kolikrat);
+      t.Pocitej(50);
       ++V.Tiku;
     }
   }
@@ -257,7 +258,7 @@ TEST_F(VychoziLet, KmitaKolemRovnovazneVysky) {
 TEST(KonecLetu, PosledniKrokADalsiPruchodPreskocen) {
   TLet Let;
   TPocitadlo p;
-  Let.Pozorovatel = &p;
+  Let.NastavPozorovatele(&p);
   Let.NovyLet(Let.Parametry);
   Let.Pocitej(52999);
   EXPECT_FALSE(Let.LetSkoncil());
@@ -275,7 +276,7 @@ TEST(KonecLetu, PosledniKrokADalsiPruchodPreskocen) {
 TEST(KonecLetu, PodZemiDalsiVolaniNicNemeni) {
   TLet Let;
   TPocitadlo p;
-  Let.Pozorovatel = &p;
+  Let.NastavPozorovatele(&p);
   Let.NovyLet({20000, 0, 1500, 100000});
   Let.Pocitej(1000);
   ASSERT_EQ(Let.Konec(), TKonec::Zem);
@@ -293,7 +294,7 @@ TEST(KonecLetu, PodZemiDalsiVolaniNicNemeni) {
 class Pocitej : public ::testing::Test {
  protected:
   void SetUp() override {
-    Let.Pozorovatel = &Pocitadlo;
+    Let.NastavPozorovatele(&Pocitadlo);
     Let.NovyLet(Let.Parametry);
     Let.Pocitej(1234);
   }
@@ -335,7 +336,7 @@ TEST_F(Pocitej, PoDavkachStejneJakoPoJednom) {
   TLet poJednom;
   poJednom.NovyLet(poJednom.Parametry);
   for (int i = 0; i < 1234; ++i) poJednom.Pocitej(1);
-  poJednom.Pozorovatel = Let.Pozorovatel;
+  poJednom.NastavPozorovatele(Let.Pozorovatel());
   EXPECT_TRUE(StejnyStav(poJednom, Let));
 }
 
@@ -356,17 +357,21 @@ void OcekavejVychoziStav(const TLet& l) {
   EXPECT_FALSE(l.LetSkoncil());
 }
 
-TEST_F(Pocitej, ResetPrekresleniPocetKrokuPonecha) {
-  Let.Vypust();  // Objem0 changes; the reset starts from the changed value
+TEST_F(Pocitej, ZpetNaStartPocetKrokuAZurnalPonecha) {
+  Let.Vypust();  // Objem0 changes; the way back reloads the starting one
+  Let.ZmenInterval(37);
   Let.VrcholOznacen = Let.Vrchol30Oznacen = Let.RychlostOznacena = true;
-  Let.Reset(false);
+  Let.ZpetNaStart();
   EXPECT_EQ(Let.PocetKroku, 1234);
+  EXPECT_EQ(Let.Zasahy.size(), 2u);
+  EXPECT_EQ(Let.IntervalReseni, 100);
+  EXPECT_EQ(Let.Objem0, 20000);
   OcekavejVychoziStav(Let);
-  EXPECT_NEAR(Let.CelkovaHmotnost, Let.Objem0 * 100000 * 8.2099e-7 + 1500, 1e-9);
+  EXPECT_EQ(Let.CelkovaHmotnost, 3141.98);
 }
 
-TEST_F(Pocitej, ResetNovehoLetuPocetKrokuNuluje) {
-  Let.Reset(true);
+TEST_F(Pocitej, NovyLetPocetKrokuNuluje) {
+  Let.NovyLet(Let.Parametry);
   EXPECT_EQ(Let.PocetKroku, 0);
   OcekavejVychoziStav(Let);
   EXPECT_EQ(Let.CelkovaHmotnost, 3141.98);
@@ -388,6 +393,7 @@ TEST_F(Pocitej, NovyLetPoSelhaniLetiZnovu) {
 
 struct TSelhaniPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TSelhaniPripad)
   TParametry Parametry;
   TKonec Konec;
   std::int32_t Kroku;  // steps taken when the flight is over
@@ -399,7 +405,7 @@ TEST_P(NumerickeSelhani, LetSkonciANicDalNemeni) {
   const auto& p = GetParam();
   TLet Let;
   TPocitadlo pocitadlo;
-  Let.Pozorovatel = &pocitadlo;
+  Let.NastavPozorovatele(&pocitadlo);
   Let.NovyLet(p.Parametry);
   Let.Pocitej(100000);
   EXPECT_TRUE(Let.LetSkoncil());

@@ -2,9 +2,11 @@
 // any field, or those tests would pass on a replay that departs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "scenarios/Falesne.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 
@@ -55,6 +57,50 @@ TEST(StavLetu, NanSeRovnaStejnemuNan) {
   b.Teplota = -0.0;
   a.Teplota = 0.0;
   EXPECT_FALSE(scenare::RozdilyStavu(a, b).empty());
+}
+
+// The private step flag decides a release's pressure before the first step:
+// a replay that got it wrong must show in the state.
+TEST(StavLetu, VidiKrokOdStartu) {
+  const auto krok = [](const TLet& l) {
+    const scenare::TPolozky s = scenare::StavLetu(l);
+    const auto i =
+        std::find_if(s.begin(), s.end(), [](const auto& p) { return p.first == "KrokOdStartu"; });
+    EXPECT_NE(i, s.end());
+    return i == s.end() ? ~0ull : i->second;
+  };
+  TLet l;
+  l.NovyLet(l.Parametry);
+  EXPECT_EQ(krok(l), 0u);
+  l.Pocitej(1);
+  EXPECT_EQ(krok(l), 1u);
+  l.ZpetNaStart();
+  EXPECT_EQ(krok(l), 0u);
+}
+
+// A copy of a watched flight (a snapshot in a test, a saved state) must not
+// draw into the original's plot, whether made by copy or by assignment.
+TEST(KopieLetu, NesdiliPozorovatele) {
+  scenare::TPocitadlo pozorovatel, jiny;
+  TLet l;
+  l.NastavPozorovatele(&pozorovatel);
+  l.NovyLet(l.Parametry);
+  l.Pocitej(3);
+  ASSERT_EQ(pozorovatel.Kroku, 3);
+
+  TLet kopie = l;
+  TLet prirazena;
+  prirazena.NastavPozorovatele(&jiny);
+  prirazena = l;
+  TLet presunuta = TLet(l);
+  for (TLet* k : {&kopie, &prirazena, &presunuta}) {
+    EXPECT_EQ(k->Pozorovatel(), nullptr);
+    EXPECT_TRUE(scenare::RozdilyStavu(*k, l).empty()) << "every other field is copied";
+    k->Pocitej(2);
+  }
+  EXPECT_EQ(pozorovatel.Kroku, 3);
+  EXPECT_EQ(jiny.Kroku, 0);
+  EXPECT_EQ(l.Pozorovatel(), &pozorovatel);
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "scenarios/Scenare.h"
 #include "tests/model/Pomocne.h"
 
 namespace oblakar {
 namespace {
 
-using testy::PrintTo;
 using testy::StejnyStav;
 using testy::TPocitadlo;
 
@@ -26,6 +26,7 @@ double Dvacetiny(int Pozice) { return static_cast<double>(static_cast<long doubl
 
 struct TOdhodPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TOdhodPripad)
   std::int32_t Zatez;
   double Podil;
   double ZatezPo;  // after the drop, with the 10 kg floor
@@ -40,7 +41,7 @@ TEST_P(Odhod, ZatezZaznamAPrehrani) {
   const auto& p = GetParam();
   TLet Let;
   TPocitadlo pocitadlo;
-  Let.Pozorovatel = &pocitadlo;
+  Let.NastavPozorovatele(&pocitadlo);
   Let.NovyLet({20000, 100000, p.Zatez, 100000});
   Let.Pocitej(7);
   Let.PodilOdhozu = p.Podil;
@@ -50,7 +51,7 @@ TEST_P(Odhod, ZatezZaznamAPrehrani) {
   ASSERT_EQ(Let.Zasahy.size(), 1u);
   const TZasah z = Let.Zasahy[0];
   EXPECT_EQ(z.Druh, TDruhZasahu::Odhod);
-  EXPECT_FALSE(z.Vypusteni());
+  EXPECT_NE(z.Druh, TDruhZasahu::Vypusteni);
   EXPECT_EQ(z.Mnozstvi, p.Zaznam);
   EXPECT_EQ(z.Krok, 7);
   // The total mass is recomputed from the new ballast, as a flight starting
@@ -63,7 +64,7 @@ TEST_P(Odhod, ZatezZaznamAPrehrani) {
   // the same warning.
   TLet Znovu;
   TPocitadlo pocitadloZnovu;
-  Znovu.Pozorovatel = &pocitadloZnovu;
+  Znovu.NastavPozorovatele(&pocitadloZnovu);
   Znovu.NovyLet({20000, 100000, p.Zatez, 100000});
   Znovu.Prehraj(z);
   EXPECT_EQ(Znovu.Zatez, Let.Zatez);
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Vypusteni, CelyObjemNaSpodniMez) {
   TLet Let;
   TPocitadlo pocitadlo;
-  Let.Pozorovatel = &pocitadlo;
+  Let.NastavPozorovatele(&pocitadlo);
   Let.NovyLet(Let.Parametry);
   Let.Pocitej(300);
   Let.PodilVypusteni = 1;
@@ -100,7 +101,7 @@ TEST(Vypusteni, CelyObjemNaSpodniMez) {
   EXPECT_EQ(Let.CelkovaHmotnost, Let.Zatez) << "no hydrogen left in the mass";
   EXPECT_NEAR(Let.Objem0, 1e-10 * Let.AktTlak / Let.Tlak0, 1e-24);
   ASSERT_EQ(Let.Zasahy.size(), 1u);
-  EXPECT_TRUE(Let.Zasahy[0].Vypusteni());
+  EXPECT_EQ(Let.Zasahy[0].Druh, TDruhZasahu::Vypusteni);
   EXPECT_EQ(Let.Zasahy[0].Mnozstvi, 1.0);
   EXPECT_EQ(Let.Zasahy[0].Krok, 300);
   Let.Pocitej(100000);
@@ -110,7 +111,7 @@ TEST(Vypusteni, CelyObjemNaSpodniMez) {
 TEST(Vypusteni, CastecneNeniNaMezi) {
   TLet Let;
   TPocitadlo pocitadlo;
-  Let.Pozorovatel = &pocitadlo;
+  Let.NastavPozorovatele(&pocitadlo);
   Let.NovyLet(Let.Parametry);
   Let.Pocitej(300);
   const double objem = Let.AktObjem, hmotnost = Let.CelkovaHmotnost;
@@ -125,6 +126,7 @@ TEST(Vypusteni, CastecneNeniNaMezi) {
 // release converts with the ground pressure, whatever AktTlak still holds.
 struct TPredPrvnimKrokemPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TPredPrvnimKrokemPripad)
   std::int32_t PredchozichKroku;  // of an earlier flight on the same window
 };
 
@@ -222,6 +224,7 @@ TEST(VypusteniAOdhod, UvolneniVeStropuAOdhod) {
 
 struct TDenikPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TDenikPripad)
   TPlanLetu Plan;
   std::int32_t MaxKroku = INT32_MAX;
 };
@@ -265,12 +268,12 @@ TEST_P(Prehrani, DosahneZivehoStavu) {
   const auto& p = GetParam();
   TLet Let;
   TPocitadlo zive;
-  Let.Pozorovatel = &zive;
+  Let.NastavPozorovatele(&zive);
   ProletetPlan(Let, p.Plan, p.MaxKroku);
 
   TLet Znovu = Let;
   TPocitadlo prehrane;
-  Znovu.Pozorovatel = &prehrane;
+  Znovu.NastavPozorovatele(&prehrane);
   testy::Prehraj(Znovu);
   EXPECT_TRUE(StejnyStav(Znovu, Let));
   EXPECT_EQ(prehrane.Kroku, zive.Kroku) << "every step is replayed and drawn";
@@ -309,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Deniky, Prehrani, ::testing::ValuesIn(DenikPripady),
 TEST(Prehrani, ObeMezeKresliVarovaniZnovu) {
   TLet Let;
   TPocitadlo zive;
-  Let.Pozorovatel = &zive;
+  Let.NastavPozorovatele(&zive);
   ProletetPlan(Let, Plan({{100, O, 1.0}, {150, V, 1.0}}));
   EXPECT_EQ(zive.NulovaHmotnost, 1);
   EXPECT_EQ(zive.Vypusteno, 1);

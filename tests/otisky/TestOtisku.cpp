@@ -10,7 +10,9 @@
 // it. To update one on purpose: run this test, check that the change is the
 // one intended (a figure, a picture), copy the value the failure prints into
 // the table below, and say in the commit message which fingerprint moved and
-// why.
+// why. The per-step fingerprints hash the items of StavLetu: a field added to
+// or removed from that list moves them all with no flight moving; the runner's
+// fingerprints do not read the list and must stay.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -24,7 +26,10 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "plot/Graf.h"
+#include "plot/NulovePlatno.h"
+#include "scenarios/RadekTabulky.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 
@@ -64,22 +69,9 @@ std::string Hex(std::uint64_t x) {
   return b;
 }
 
-/// Draws nothing; the plot still decides its ranges, labels and redraws.
-class TNulovePlatno final : public TPlatno {
- public:
-  void NastavStetec(TBarva) override {}
-  void FillRect(int, int, int, int) override {}
-  void NastavPero(TBarva) override {}
-  void NastavStylPera(TStylPera) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void NastavBarvuPisma(TBarva) override {}
-  void NastavVelikostPisma(int) override {}
-  void TextOut(int, int, const std::string&) override {}
-};
-
 struct TLetSOtiskem {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TLetSOtiskem)
   TPlanLetu Plan;
   std::int32_t MaxKroku;
   TKonec Konec;         ///< how the flight must end (Trva: stopped by MaxKroku)
@@ -87,24 +79,16 @@ struct TLetSOtiskem {
   std::uint64_t Otisk;  ///< of the full state after every step, the labels and ranges
 };
 
-void PrintTo(const TLetSOtiskem& l, std::ostream* os) { *os << l.Jmeno; }
-
-TPlanLetu Plan(TParametry p, std::int32_t Interval, std::vector<TPlanovanyZasah> Zasahy) {
-  TPlanLetu plan;
-  plan.Parametry = p;
-  plan.Interval = Interval;
-  plan.Zasahy = std::move(Zasahy);
-  return plan;
-}
+using scenare::Plan;
 
 using D = TDruhZasahu;
 
 std::vector<TLetSOtiskem> Lety() {
   return {
-      {"Vychozi", scenare::VychoziLet(), INT32_MAX, TKonec::Cas, 53000, 0x60bf78dddaf3cb37ull},
+      {"Vychozi", scenare::VychoziLet(), INT32_MAX, TKonec::Cas, 53000, 0x191240ff63e7739aull},
       {"VypusteniAOdhod", scenare::VypusteniAOdhod(), INT32_MAX, TKonec::Cas, 53000,
-       0x9e55b39f1f0f0866ull},
-      {"RychlyLet", scenare::RychlyLet(), INT32_MAX, TKonec::Cas, 53000, 0x46a52180bb581fbfull},
+       0x9b32cfd97cb9acffull},
+      {"RychlyLet", scenare::RychlyLet(), INT32_MAX, TKonec::Cas, 53000, 0x62d803ea144431eeull},
       {"Interval10SeZmenami",
        Plan({}, 10,
             {{3000, D::ZmenaIntervalu, 50},
@@ -112,7 +96,7 @@ std::vector<TLetSOtiskem> Lety() {
              {6000, D::ZmenaIntervalu, 200},
              {7000, D::Vypusteni, 0.15},
              {8000, D::ZmenaIntervalu, 10}}),
-       40000, TKonec::Trva, 40000, 0xec51148cc925b989ull},
+       40000, TKonec::Trva, 40000, 0xe1f1a27d751c2aecull},
       {"MnohoZasahu",
        Plan({23456, 98765, 1234, 101325}, 100,
             {{0, D::Vypusteni, 0.05},
@@ -124,18 +108,18 @@ std::vector<TLetSOtiskem> Lety() {
              {3000, D::Vypusteni, 0.15},
              {3500, D::Odhod, 0.85},
              {4000, D::Vypusteni, 0.65}}),
-       INT32_MAX, TKonec::Cas, 138987, 0x1e230b19d8eea31eull},
+       INT32_MAX, TKonec::Cas, 138987, 0x47db9f6da9aabfc2ull},
       {"ObePodlahy",
        Plan({}, 100, {{100, D::Odhod, 1.0}, {150, D::Odhod, 0.05}, {200, D::Vypusteni, 1.0}}),
-       INT32_MAX, TKonec::Zem, 0, 0x3606c0c568e25709ull},
+       INT32_MAX, TKonec::Zem, 0, 0xfbce0ca1241f17e5ull},
       {"Pristani", Plan({}, 100, {{4000, D::Vypusteni, 0.95}}), INT32_MAX, TKonec::Zem, 17705,
-       0xbb50514ce6fb8915ull},
+       0x263eed45ea89f4a5ull},
       {"TezkyBalon", Plan({20000, 100000, 30000, 100000}, 100, {}), INT32_MAX, TKonec::Zem, 0,
-       0xa262d74b9346f1ddull},
+       0x20a904501b4e4421ull},
       {"ChybaNulovyTlak", Plan({20000, 100000, 1500, 0}, 100, {}), INT32_MAX, TKonec::Chyba, 0,
-       0x4fcc7841b5e43b6full},
+       0x6af9dd3930f889b3ull},
       {"ChybaZaporneHmotnosti", Plan({20000, 100000, -1641, 100000}, 100, {}), INT32_MAX,
-       TKonec::Chyba, 0, 0xd9f23b7ba3a15ebbull},
+       TKonec::Chyba, 0, 0xd86b4e46d65aa9afull},
   };
 }
 
@@ -177,11 +161,10 @@ INSTANTIATE_TEST_SUITE_P(Lety, OtiskLetu, ::testing::ValuesIn(Lety()),
 // PNG (decoded, so that the encoder's choices do not count).
 struct TBehSOtiskem {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TBehSOtiskem)
   QStringList Argumenty;
   std::uint64_t Otisk;
 };
-
-void PrintTo(const TBehSOtiskem& b, std::ostream* os) { *os << b.Jmeno; }
 
 class OtiskBehu : public ::testing::TestWithParam<TBehSOtiskem> {};
 

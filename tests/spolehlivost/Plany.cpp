@@ -130,21 +130,11 @@ std::vector<TPlanovanyZasah> DlouhyDenik(int Pocet, std::uint32_t Seminko, std::
 
 void ProletetJakoOkno(TLet& Let, TGraf& Graf, const TPlanLetu& Plan,
                       const std::function<void()>& Potom) {
+  // The new-flight button's plot: default ranges and the empty axes (they
+  // read nothing of the flight), then the model's one runner.
   Graf.VychoziRozsahy();
-  Let.NastavInterval(Plan.Interval);
-  Let.NovyLet(Plan.Parametry);
   Graf.Osy();
-  std::size_t i = 0;
-  auto zasahy = [&] {
-    while (!Let.LetSkoncil() && i < Plan.Zasahy.size() && Plan.Zasahy[i].Krok <= Let.PocetKroku)
-      Let.Proved(Plan.Zasahy[i++]);
-    if (Potom && !Let.LetSkoncil()) Potom();
-  };
-  zasahy();
-  while (!Let.LetSkoncil() && Let.PocetKroku <= NejviceKroku) {
-    Let.Pocitej(1);
-    zasahy();
-  }
+  ProletetPlan(Let, Plan, NejviceKroku + 1, {}, Potom);
 }
 
 TStatistika Statistika() { return Stav(); }

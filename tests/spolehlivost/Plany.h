@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "plot/Graf.h"
+#include "scenarios/RadekTabulky.h"
+#include "scenarios/Scenare.h"
 
 namespace oblakar::spolehlivost {
 
@@ -18,6 +21,7 @@ namespace oblakar::spolehlivost {
 struct THodnota {
   std::int32_t Cislo;
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(THodnota)
 };
 
 inline constexpr THodnota NepratelskeHodnoty[] = {
@@ -26,10 +30,9 @@ inline constexpr THodnota NepratelskeHodnoty[] = {
 /// One row of a table: a readable name and the flight.
 struct TNepratelskyLet {
   std::string Jmeno;
+  OBLAKAR_RADEK_TABULKY(TNepratelskyLet)
   TPlanLetu Plan;
 };
-
-inline void PrintTo(const TNepratelskyLet& l, std::ostream* o) { *o << l.Jmeno; }
 
 /// Names of the four parameters, in the order of TParametry.
 inline constexpr const char* JmenaParametru[] = {"Objem", "ObjemMax", "Hmotnost", "Tlak"};
@@ -88,14 +91,6 @@ int Pocet(const std::vector<TPopisek>& Popisky, const std::string& Text);
 /// Plot texts equal, their times bit for bit.
 bool StejnePopisky(const std::vector<TPopisek>& a, const std::vector<TPopisek>& b);
 
-/// A plan from its parameters, interval and journal.
-inline TPlanLetu Plan(TParametry p, std::int32_t Interval = 100,
-                      std::vector<TPlanovanyZasah> Zasahy = {}) {
-  TPlanLetu plan;
-  plan.Parametry = p;
-  plan.Interval = Interval;
-  plan.Zasahy = std::move(Zasahy);
-  return plan;
-}
+using scenare::Plan;
 
 }  // namespace oblakar::spolehlivost

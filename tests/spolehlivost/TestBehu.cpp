@@ -27,12 +27,11 @@ namespace {
 
 struct TBehLetu {
   std::string Jmeno;
+  OBLAKAR_RADEK_TABULKY(TBehLetu)
   TPlanLetu Plan;
   bool Obrazek = false;
   cli::TRozmer Rozmer{};  ///< client area of the saved plot
 };
-
-void PrintTo(const TBehLetu& b, std::ostream* o) { *o << b.Jmeno; }
 
 QString Cislo(double x) { return QString::number(x, 'g', 17); }
 
@@ -78,9 +77,7 @@ struct TReference {
 void Proletet(TReference& r, const TBehLetu& Beh) {
   const cli::TRozmer m = Beh.Rozmer;
   if (Beh.Obrazek) {
-    r.Platno = std::make_unique<TObrazovePlatno>(m.Sirka,
-                                                 m.Vyska - VyskaHornihoPanelu - VyskaDolnihoPanelu,
-                                                 VyskaHornihoPanelu, cli::BarvaOkna);
+    r.Platno = std::make_unique<TObrazovePlatno>(PasKlienta(m.Sirka, m.Vyska), BarvaOkna);
   } else {
     auto zaznam = std::make_unique<TZaznamovePlatno>();
     zaznam->Strop = 0;

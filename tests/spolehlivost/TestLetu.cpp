@@ -14,19 +14,14 @@
 #include "cli/Vystup.h"
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
+#include "scenarios/Falesne.h"
 #include "scenarios/Scenare.h"
 #include "tests/spolehlivost/Plany.h"
 
 namespace oblakar::spolehlivost {
 namespace {
 
-/// What a redraw does to the window's buttons, counted.
-class TOvladani final : public TOvladaniLetu {
- public:
-  int Povoleni = 0, Konce = 0;
-  void PovolStartADalsi() override { ++Povoleni; }
-  void LetSkoncil() override { ++Konce; }
-};
+using TOvladani = scenare::TFalesneOvladani;
 
 std::string Spoj(const std::vector<std::string>& Jmena) {
   std::string s;
@@ -37,8 +32,7 @@ std::string Spoj(const std::vector<std::string>& Jmena) {
 /// The window's plot band with a flight on it.
 struct TOkno {
   TLet Let;
-  TObrazovePlatno Platno{1000, 700 - VyskaHornihoPanelu - VyskaDolnihoPanelu, VyskaHornihoPanelu,
-                         cli::BarvaOkna};
+  TObrazovePlatno Platno{PasKlienta(1000, 700), BarvaOkna};
   TOvladani Ovladani;
   TGraf Graf{Let, Platno, &Ovladani};
 

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "model/Cisla.h"
+#include "plot/Cisla.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -194,7 +194,7 @@ class TestOken : public QObject {
     s += Nove.findChild<QTimer*>(QStringLiteral("Timer"))->isActive() ? '1' : '0';
     QCOMPARE(s, QStringLiteral("0001000"));
     QVERIFY(Nove.PrvniSpusteni);
-    QCOMPARE(Nove.Let.Kolikrat, 50);
+    QCOMPARE(Nove.Kolikrat, 50);
     QCOMPARE(Nove.Let.CasovyKrok, 0.1);
   }
 
@@ -243,7 +243,7 @@ class TestOken : public QObject {
   void VsechnyHodnoty() {
     auto* Kolikrat = Prvek<QSpinBox>("SpinEditKolikrat");
     Napis(Kolikrat, QStringLiteral("7"));
-    QCOMPARE(Okno->Let.Kolikrat, 7);
+    QCOMPARE(Okno->Kolikrat, 7);
 
     QTest::mouseClick(Prvek<QCheckBox>("CheckBox1"), Qt::LeftButton);
     QVERIFY(Prvek<QCheckBox>("CheckBox1")->isChecked());
@@ -510,7 +510,7 @@ class TestOken : public QObject {
       Klikni("Dalsi");
       QVERIFY(std::abs(l.Cas - 50 * Hodnota / 1000.0) < 1e-9);
     } else {
-      QCOMPARE(l.Kolikrat, Hodnota);
+      QCOMPARE(Okno->Kolikrat, Hodnota);
       Klikni("Dalsi");
       QCOMPARE(l.PocetKroku, Hodnota);
     }

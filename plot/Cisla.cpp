@@ -1,4 +1,4 @@
-#include "model/Cisla.h"
+#include "plot/Cisla.h"
 
 #include <charconv>
 #include <cmath>

@@ -11,7 +11,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <ostream>
 #include <random>
 #include <set>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "plot/ObrazovePlatno.h"
+#include "scenarios/RadekTabulky.h"
 
 namespace oblakar {
 namespace {
@@ -143,12 +143,11 @@ class TPlatnoTest : public ::testing::Test {
 // ---------------------------------------------------------------- lines
 
 struct TPripadCary {
-  const char* Nazev;
+  const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TPripadCary)
   int x0, y0, x1, y1;
   std::vector<std::pair<int, int>> Body;  // client coordinates
 };
-
-void PrintTo(const TPripadCary& p, std::ostream* os) { *os << p.Nazev; }
 
 class TCaraTest : public TPlatnoTest, public ::testing::WithParamInterface<TPripadCary> {};
 
@@ -179,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPripadCary{"NulovaDelka", 9, 109, 9, 109, {}},
         TPripadCary{"PresHorniOkraj", 3, 98, 3, 102, {{3, 100}, {3, 101}}},
         TPripadCary{"KonciZaPravymOkrajem", 61, 120, 70, 120, {{61, 120}, {62, 120}, {63, 120}}}),
-    [](const auto& Info) { return std::string(Info.param.Nazev); });
+    scenare::PodleJmena{});
 
 TEST_F(TPlatnoTest, LomenaCaraNavazujeBezMezerAKoncovyBodNekresli) {
   // A closed square: each corner is drawn once, by the segment that starts there.
@@ -320,12 +319,11 @@ TEST_F(TPlatnoTest, DalekaCaraJeStejneRychlaJakoKratka) {
 // ---------------------------------------------------------------- fills
 
 struct TPripadVyplne {
-  const char* Nazev;
+  const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TPripadVyplne)
   int l, t, r, b;
   QRect Ocekavany;  // client coordinates; empty for nothing
 };
-
-void PrintTo(const TPripadVyplne& p, std::ostream* os) { *os << p.Nazev; }
 
 class TVyplnTest : public TPlatnoTest, public ::testing::WithParamInterface<TPripadVyplne> {};
 
@@ -352,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     QRect(0, 100, Sirka, Vyska)},
                       TPripadVyplne{"NadObrazem", 0, 0, Sirka, 100, QRect()},
                       TPripadVyplne{"PodObrazem", 0, 148, Sirka, INT_MAX, QRect()}),
-    [](const auto& Info) { return std::string(Info.param.Nazev); });
+    scenare::PodleJmena{});
 
 TEST_F(TPlatnoTest, VyplnPouzijeBarvuStetce) {
   Platno.NastavStetec(TBarva{12, 34, 56});
@@ -364,12 +362,11 @@ TEST_F(TPlatnoTest, VyplnPouzijeBarvuStetce) {
 // ---------------------------------------------------------------- text
 
 struct TPripadTextu {
-  const char* Nazev;
+  const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TPripadTextu)
   int Body, Pixelu;
   const char* Text;  // UTF-8
 };
-
-void PrintTo(const TPripadTextu& p, std::ostream* os) { *os << p.Nazev; }
 
 class TTextTest : public TPlatnoTest, public ::testing::WithParamInterface<TPripadTextu> {};
 
@@ -425,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(Velikosti, TTextTest,
                                            TPripadTextu{"Deset", 10, 13, "0 m/s"},
                                            TPripadTextu{"Dvanact", 12, 16, "t / s"},
                                            TPripadTextu{"Diakritika", 10, 13, "Ťj°C"}),
-                         [](const auto& Info) { return std::string(Info.param.Nazev); });
+                         scenare::PodleJmena{});
 
 TEST_F(TPlatnoTest, TextJeDeterministickyAZnaky) {
   const auto Nakresli = [](const std::string& Text) {
@@ -500,32 +497,6 @@ TEST_F(TPlatnoTest, KopieObrazuSeDalsimKreslenimNezmeni) {
   Platno.FillRect(0, 110, 5, 111);
   EXPECT_EQ(BodyBarvy(Kopie, Pocatek, BilaRgb).size(), 5u);
   EXPECT_EQ(Bile().size(), 15u);
-}
-
-// Not a check: prints the cost of a typical plot segment. Run with
-// --gtest_also_run_disabled_tests --gtest_filter='*Vykon*'.
-TEST_F(TPlatnoTest, DISABLED_VykonKratkychUseku) {
-  TObrazovePlatno Velke(1000, 560, 104, Cerna);
-  Velke.NastavPero(Bila);
-  TPlatno& p = Velke;
-  std::mt19937 Gen(7);
-  std::vector<std::pair<int, int>> Body(4096);
-  int x = 60, y = 400;
-  for (auto& b : Body) {
-    x = 60 + (x - 60 + std::uniform_int_distribution<int>(0, 1)(Gen)) % 800;
-    y = std::clamp(y + std::uniform_int_distribution<int>(-5, 5)(Gen), 110, 650);
-    b = {x, y};
-  }
-  constexpr int Opakovani = 2000;
-  const auto Start = std::chrono::steady_clock::now();
-  for (int r = 0; r < Opakovani; ++r) {
-    p.MoveTo(Body[0].first, Body[0].second);
-    for (const auto& [bx, by] : Body) p.LineTo(bx, by);
-  }
-  const double ns =
-      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - Start).count() /
-      (double(Opakovani) * double(Body.size()));
-  std::printf("LineTo, short segments: %.2f ns\n", ns);
 }
 
 }  // namespace

@@ -12,18 +12,15 @@
 #include <string>
 #include <tuple>
 
-#include "model/Cisla.h"
+#include "plot/Cisla.h"
+#include "scenarios/RadekTabulky.h"
 
 namespace oblakar {
 namespace {
 
-// Failure messages and test names show a case by its name.
-template <class T>
-requires requires(const T& t) { t.Jmeno; }
-void PrintTo(const T& p, std::ostream* os) { *os << p.Jmeno; }
-
 struct TFormatPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TFormatPripad)
   std::function<std::string()> Format;
   const char* Ocekavano;
 };
@@ -97,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Pripady, Formaty,
 
 struct TZaokrouhleniPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TZaokrouhleniPripad)
   long double x;
   long long Ocekavano;
 };

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/graf/graf_fixture.h"
+#include "tests/plot/PomocneGrafu.h"
 
 namespace oblakar::testy {
 namespace {
@@ -24,7 +24,9 @@ TEST_P(GeometrieTest, ObdelnikAMeritka) {
   TGraf graf(let, platno);
   graf.Geometrie(g.Sirka, g.Vyska, g.Panel1, g.Panel2);
   graf.Dilky();
-  graf.Osy();
+  // The mappings hold as soon as the geometry and scales are set: a step or
+  // a read-out before the first axes must not see stale origins.
+  ASSERT_TRUE(platno.Operace.empty());
 
   EXPECT_EQ(graf.Vlevo, 1);
   EXPECT_EQ(graf.Vpravo, g.Sirka - 1);
@@ -41,6 +43,16 @@ TEST_P(GeometrieTest, ObdelnikAMeritka) {
   EXPECT_DOUBLE_EQ(graf.PixNaKelvin, g.PixNaKelvin);
   EXPECT_DOUBLE_EQ(graf.PixNaDilek, g.PixNaDilek);
   EXPECT_DOUBLE_EQ(graf.PixNaSekundu, g.PixNaSekundu);
+  EXPECT_EQ(graf.XCasu(500), graf.X0 + static_cast<int>(std::nearbyint(g.PixNaDilek)));
+  EXPECT_EQ(graf.YVysky(0), g.Y0);
+  EXPECT_EQ(graf.YRychlosti(0), g.YNuly);
+  EXPECT_EQ(graf.YTeploty(293), g.YHorni);
+
+  // The axes only draw: they change no mapping.
+  const TPolozky pred = StavGrafu(graf);
+  graf.Osy();
+  EXPECT_FALSE(platno.Operace.empty());
+  EXPECT_EQ(StavGrafu(graf), pred);
 }
 
 INSTANTIATE_TEST_SUITE_P(

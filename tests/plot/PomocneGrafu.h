@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 #include "plot/Graf.h"
 #include "plot/ZaznamovePlatno.h"
+#include "scenarios/Falesne.h"
+#include "scenarios/RadekTabulky.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 
@@ -158,25 +161,9 @@ inline std::vector<std::pair<double, std::string>> Popisky(const TGraf& g) {
   return p;
 }
 
-/// Names the rows of a parameter table by their `Jmeno`.
-/// Prints a table row as its name in failure messages.
-#define OBLAKAR_RADEK_TABULKY(T) \
-  friend void PrintTo(const T& r, std::ostream* os) { *os << r.Jmeno; }
+using scenare::PodleJmena;
 
-struct PodleJmena {
-  template <class T>
-  std::string operator()(const ::testing::TestParamInfo<T>& i) const {
-    return i.param.Jmeno;
-  }
-};
-
-class TFalesneOvladani final : public TOvladaniLetu {
- public:
-  int Povoleni = 0;  ///< PovolStartADalsi calls
-  int Konce = 0;     ///< LetSkoncil calls
-  void PovolStartADalsi() override { ++Povoleni; }
-  void LetSkoncil() override { ++Konce; }
-};
+using scenare::TFalesneOvladani;
 
 class GrafTest : public ::testing::Test {
  protected:

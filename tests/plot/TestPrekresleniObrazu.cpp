@@ -4,6 +4,7 @@
 
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
+#include "scenarios/RadekTabulky.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 
@@ -12,11 +13,10 @@ namespace {
 
 struct TObrazLetu {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TObrazLetu)
   TPlanLetu Plan;
   std::int32_t Kroku;  ///< where the flight is redrawn
 };
-
-void PrintTo(const TObrazLetu& p, std::ostream* os) { *os << p.Jmeno; }
 
 TPlanLetu VsechnoNajednou() {
   // The fast flight doubles its velocity range at about 506 s; a share-1
@@ -34,8 +34,7 @@ class PrekresleniObrazu : public ::testing::TestWithParam<TObrazLetu> {};
 
 TEST_P(PrekresleniObrazu, StejnePixely) {
   TLet let;
-  TObrazovePlatno platno(1000, 700 - VyskaHornihoPanelu - VyskaDolnihoPanelu, VyskaHornihoPanelu,
-                         TBarva{240, 240, 240});
+  TObrazovePlatno platno(PasKlienta(1000, 700), BarvaOkna);
   TGraf graf(let, platno);
   scenare::PripravGraf(graf);
   ProletetPlan(let, GetParam().Plan, GetParam().Kroku);
@@ -60,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The flight above really takes each path the redraw has to repeat.
 TEST(PrekresleniObrazuPlan, ProjdeVsemiCestami) {
   TLet let;
-  TObrazovePlatno platno(1000, 560, VyskaHornihoPanelu, TBarva{240, 240, 240});
+  TObrazovePlatno platno(1000, 560, VyskaHornihoPanelu, BarvaOkna);
   TGraf graf(let, platno);
   scenare::PripravGraf(graf);
   ProletetPlan(let, VsechnoNajednou());

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "tests/graf/graf_fixture.h"
+#include "tests/plot/PomocneGrafu.h"
 
 namespace oblakar::testy {
 namespace {

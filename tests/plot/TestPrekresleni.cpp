@@ -1,6 +1,6 @@
 // The redraw by replay: from the flight's kept starting parameters and its
 // journal it must reach the live state and draw what the live run drew.
-#include "tests/graf/graf_fixture.h"
+#include "tests/plot/PomocneGrafu.h"
 
 namespace oblakar::testy {
 namespace {
