@@ -4,10 +4,12 @@
 # stages; the last line sums up the tests of both.
 #
 #   OBLAKAR_SKIP_ASAN=1 ./test.sh   skips the sanitizer stage (quick local runs)
+#   OBLAKAR_SKIP_PACKAGE=1          skips the Debian package stage
 set -euo pipefail
 cd "$(dirname "$0")"
 . .ci/setup.sh
 oblakar_setup
+if [ "${OBLAKAR_SKIP_PACKAGE:-0}" != 1 ]; then oblakar_setup_package_check; fi
 
 export QT_QPA_PLATFORM=offscreen
 JOBS=$(nproc)
@@ -110,9 +112,28 @@ fuzz_stage() {
   rm -rf "$corpus"
 }
 
+# Fourth stage: the Debian package of the Release build in build/, built
+# with cpack and checked unpacked (.ci/paket.sh); one test of the summary.
+package_stage() {
+  if [ "${OBLAKAR_SKIP_PACKAGE:-0}" = 1 ]; then
+    echo "=== package: skipped (OBLAKAR_SKIP_PACKAGE=1)"
+    return 0
+  fi
+  echo "=== package: cpack -G DEB and checks (build/paket)"
+  if .ci/paket.sh build; then
+    echo "=== package: passed"
+    PASSED=$((PASSED + 1))
+  else
+    echo "=== package: FAILED" >&2
+    FAILED=$((FAILED + 1))
+    VERDICT=1
+  fi
+}
+
 main_stage
 sanitizer_stage
 fuzz_stage
+package_stage
 
 if [ "$VERDICT" -eq 0 ]; then echo "=== all stages passed"; else echo "=== FAILED" >&2; fi
 if [ "$SKIPPED" -gt 0 ]; then

@@ -14,6 +14,13 @@ OBLAKAR_PACKAGES=(
   fonts-dejavu-core xvfb xauth locales
 )
 
+# Only for test.sh's package stage (.ci/paket.sh): building the Debian package
+# (dpkg-shlibdeps) and checking it (lintian, the launcher, the metainfo, the
+# MIME database, the manual pages, the PNG icons).
+OBLAKAR_PACKAGE_CHECK_PACKAGES=(
+  dpkg-dev lintian desktop-file-utils appstream shared-mime-info man-db file
+)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
@@ -49,6 +56,13 @@ ensure_czech_locale() {
   echo "setup: generating the cs_CZ.UTF-8 locale"
   as_root localedef -i cs_CZ -c -f UTF-8 cs_CZ.UTF-8 </dev/null ||
     echo "setup: could not generate cs_CZ.UTF-8; the locale tests will be skipped" >&2
+}
+
+# The package stage's tools, through the same installer: its list stands in
+# for OBLAKAR_PACKAGES while it runs.
+oblakar_setup_package_check() {
+  local OBLAKAR_PACKAGES=("${OBLAKAR_PACKAGE_CHECK_PACKAGES[@]}")
+  install_missing_packages
 }
 
 oblakar_setup() {

@@ -1,10 +1,35 @@
 // Oblakar: the vertical flight of a hydrogen balloon.
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
+#include <cstring>
 
 #include "ui/Unit1.h"
 
+namespace {
+
+/// Exit code when the version cannot be written, the runner's code for an
+/// output that cannot be written.
+constexpr int KodChybaZapisu = 4;
+
+/// Looked for before the application exists, so that the version needs no
+/// display.
+bool ChceVerzi(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) return false;
+    if (std::strcmp(argv[i], "--version") == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (ChceVerzi(argc, argv)) {
+    const bool zapsano =
+        std::fputs("oblakar " OBLAKAR_VERZE "\n", stdout) >= 0 && std::fflush(stdout) == 0;
+    return zapsano ? 0 : KodChybaZapisu;
+  }
   QApplication Aplikace(argc, argv);
   // The main window creates the settings dialog right after its own start-up;
   // the first resize comes when the window is shown, after both exist.
