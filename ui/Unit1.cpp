@@ -6,6 +6,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -14,6 +17,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <climits>
 #include <string>
 
@@ -137,14 +141,27 @@ TForm1::TForm1(QWidget* Rodic)
       Zavirani(Graf.Zavirani) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Oblakar"));
-  setMinimumSize(700, 560);
   QFont f = font();
   f.setPixelSize(PxOkna);
   setFont(f);
-  // The plot image and the panels cover the whole client area.
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  resize(SirkaNavrhu, VyskaNavrhu);
 
+  // The menu bar above, the client area of the panels and the plot under it.
+  auto* Rozvrzeni = new QVBoxLayout(this);
+  Rozvrzeni->setContentsMargins(0, 0, 0, 0);
+  Rozvrzeni->setSpacing(0);
+  Nabidka_ = new QMenuBar(this);
+  Nabidka_->setObjectName(QStringLiteral("Nabidka"));
+  Rozvrzeni->setMenuBar(Nabidka_);
+  Klient_ = new QWidget(this);
+  Klient_->setObjectName(QStringLiteral("Klient"));
+  Klient_->setMinimumSize(700, 560);
+  // The plot image and the panels cover the whole client area.
+  Klient_->setAttribute(Qt::WA_OpaquePaintEvent);
+  Klient_->installEventFilter(this);
+  Rozvrzeni->addWidget(Klient_);
+  resize(SirkaNavrhu, VyskaNavrhu + Nabidka_->sizeHint().height());
+
+  VytvorNabidku();
   VytvorOvladani();
   Inicializuj();
   Form2_ = new TForm2(this);
@@ -152,9 +169,37 @@ TForm1::TForm1(QWidget* Rodic)
 
 TForm1::~TForm1() = default;
 
+void TForm1::VytvorNabidku() {
+  // Mnemonics clear of the panel's S, T, D, N, O and V.
+  MenuSoubor_ = Nabidka_->addMenu(QStringLiteral("Sou&bor"));
+  MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
+  QAction* Konec = MenuSoubor_->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
+  Konec->setObjectName(QStringLiteral("AkceKonec"));
+  // Some platforms (the offscreen one among them) bind no key to Quit.
+  const QList<QKeySequence> KlavesyKonce = QKeySequence::keyBindings(QKeySequence::Quit);
+  Konec->setShortcuts(KlavesyKonce.isEmpty()
+                          ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                          : KlavesyKonce);
+  Konec->setMenuRole(QAction::QuitRole);
+  // The shortcuts of the menus' items work wherever the focus is in the window.
+  addAction(Konec);
+
+  MenuNapoveda_ = Nabidka_->addMenu(QStringLiteral("Ná&pověda"));
+  MenuNapoveda_->setObjectName(QStringLiteral("MenuNapoveda"));
+  QAction* OProgramu = MenuNapoveda_->addAction(QStringLiteral("O p&rogramu"), this, [this] {
+    QMessageBox::about(this, QStringLiteral("O programu Oblakar"),
+                       QStringLiteral("<p><b>Oblakar %1</b></p>"
+                                      "<p>Simulátor svislého letu vodíkového balónu.</p>"
+                                      "<p>Šířeno podle licence GNU GPL verze 3 nebo pozdější.</p>")
+                           .arg(QStringLiteral(OBLAKAR_VERZE)));
+  });
+  OProgramu->setObjectName(QStringLiteral("AkceOProgramu"));
+  OProgramu->setMenuRole(QAction::AboutRole);
+}
+
 void TForm1::VytvorOvladani() {
-  Panel1 = Panel(this, "Panel1");
-  Panel2 = Panel(this, "Panel2");
+  Panel1 = Panel(Klient_, "Panel1");
+  Panel2 = Panel(Klient_, "Panel2");
   QWidget* p = Panel1;
 
   Popisek(p, "Label6", QStringLiteral("Hmotnost odhazované zátěže:"), 5, 12, PxOkna, 142);
@@ -249,9 +294,10 @@ void TForm1::Inicializuj() {
   Zavirani = false;
   Graf.XDilku = 0;
 
-  Panel1->setGeometry(0, 0, width(), VyskaPanelu1);
-  Panel2->setGeometry(0, height() - VyskaPanelu2, width(), VyskaPanelu2);
-  Graf.Geometrie(width(), height(), VyskaPanelu1, VyskaPanelu2);
+  const int w = Klient_->width(), h = Klient_->height();
+  Panel1->setGeometry(0, 0, w, VyskaPanelu1);
+  Panel2->setGeometry(0, h - VyskaPanelu2, w, VyskaPanelu2);
+  Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
 
   Let.NactiParametry(TParametry{});
   Let.PrepocitejHmotnost();
@@ -396,7 +442,7 @@ void TForm1::FormResize() {
   Timer->stop();
   Stop->setEnabled(false);
 
-  const int w = width(), h = height();
+  const int w = Klient_->width(), h = Klient_->height();
   Panel1->setGeometry(0, 0, w, VyskaPanelu1);
   Panel2->setGeometry(0, h - VyskaPanelu2, w, VyskaPanelu2);
   Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
@@ -423,7 +469,7 @@ void TForm1::FormResize() {
 
 void TForm1::FormPaint(QPaintEvent* Udalost) {
   // The plot is kept in the image; a paint only shows the part asked for.
-  QPainter Malir(this);
+  QPainter Malir(Klient_);
   const QImage& Obraz = Platno.Obraz();
   const QRect Pas(QPoint(0, Platno.Pocatek()), Obraz.size());
   for (const QRect& r : Udalost->region()) {
@@ -448,12 +494,17 @@ void TForm1::LetUkoncen() {
   Novy->setEnabled(true);
 }
 
-void TForm1::resizeEvent(QResizeEvent* Udalost) {
-  QWidget::resizeEvent(Udalost);
-  FormResize();
+bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
+  if (Objekt == Klient_) {
+    if (Udalost->type() == QEvent::Resize) {
+      FormResize();
+    } else if (Udalost->type() == QEvent::Paint) {
+      FormPaint(static_cast<QPaintEvent*>(Udalost));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(Objekt, Udalost);
 }
-
-void TForm1::paintEvent(QPaintEvent* Udalost) { FormPaint(Udalost); }
 
 void TForm1::closeEvent(QCloseEvent* Udalost) {
   FormClose();
@@ -462,7 +513,7 @@ void TForm1::closeEvent(QCloseEvent* Udalost) {
 
 void TForm1::UkazZmenu() {
   const QRect r = Platno.VezmiZmenu();
-  if (!r.isEmpty()) update(r);
+  if (!r.isEmpty()) Klient_->update(r);
 }
 
 void TForm1::UkazOdhazovanouHmotnost() {

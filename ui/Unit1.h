@@ -12,6 +12,8 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -45,6 +47,14 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
 
   TForm2& Form2() { return *Form2_; }
 
+  /// The area under the menu bar: the panels and the plot between them, the
+  /// client area whose size the plot's geometry takes.
+  QWidget* Klient() const { return Klient_; }
+  QMenuBar* Nabidka() const { return Nabidka_; }
+  /// The menus: the flight and its files, and help.
+  QMenu* MenuSoubor() const { return MenuSoubor_; }
+  QMenu* MenuNapoveda() const { return MenuNapoveda_; }
+
   // Handlers.
   void Inicializuj();
   void Simulace_letu();
@@ -70,11 +80,12 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   void LetUkoncen() override;
 
  protected:
-  void resizeEvent(QResizeEvent* Udalost) override;
-  void paintEvent(QPaintEvent* Udalost) override;
+  /// The client area's resize and paint reach FormResize and FormPaint.
+  bool eventFilter(QObject* Objekt, QEvent* Udalost) override;
   void closeEvent(QCloseEvent* Udalost) override;
 
  private:
+  void VytvorNabidku();
   void VytvorOvladani();
   /// Repaints the part of the plot image drawn since the last call.
   void UkazZmenu();
@@ -84,6 +95,10 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   /// The first resize has given the dialog the start-up parameters.
   bool DialogNaplnen = false;
 
+  QMenuBar* Nabidka_ = nullptr;
+  QMenu* MenuSoubor_ = nullptr;
+  QMenu* MenuNapoveda_ = nullptr;
+  QWidget* Klient_ = nullptr;
   QFrame* Panel1 = nullptr;
   QFrame* Panel2 = nullptr;
   QPushButton* Start = nullptr;

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -84,9 +86,13 @@ class TestOken : public QObject {
     QTest::keyClick(Radek, Klavesa);
   }
 
+  /// The window's size for a client area (the panels and the plot) of s.
+  QSize VelikostOkna(QSize s) const { return s + QSize(0, Okno->Nabidka()->sizeHint().height()); }
+
+  /// Resizes the window so that its client area is s.
   void ZmenVelikost(QSize s) {
-    Okno->resize(s);
-    QTRY_COMPARE(Okno->size(), s);
+    Okno->resize(VelikostOkna(s));
+    QTRY_COMPARE(Okno->Klient()->size(), s);
   }
 
   /// Clicks Novy; while the dialog runs, Uprav acts on it, then the dialog is
@@ -122,12 +128,12 @@ class TestOken : public QObject {
  private slots:
   void init() {
     Okno = std::make_unique<TForm1>();
-    Okno->resize(Velikost);
+    Okno->resize(VelikostOkna(Velikost));
     Okno->show();
     QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
     Okno->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Okno.get()));
-    QCOMPARE(Okno->size(), Velikost);
+    QTRY_COMPARE(Okno->Klient()->size(), Velikost);
   }
 
   void cleanup() { Okno.reset(); }
@@ -273,6 +279,32 @@ class TestOken : public QObject {
     QCOMPARE(Okno->Let.VyskaNova, Vyska);
     Klikni("Start");
     QTRY_VERIFY(Okno->Let.PocetKroku > Kroky);
+  }
+
+  // The menu bar's mnemonics are clear of the panel's six, and inside each
+  // menu no two items share one; Quit closes the window.
+  void Nabidka() {
+    const auto Klavesa = [](const QString& Text) {
+      const qsizetype i = Text.indexOf(QLatin1Char('&'));
+      return i >= 0 && i + 1 < Text.size() ? Text.at(i + 1).toUpper() : QChar();
+    };
+    QString Pouzite = QStringLiteral("STDNOV");
+    for (QAction* m : Okno->Nabidka()->actions()) {
+      const QChar k = Klavesa(m->text());
+      QVERIFY2(!k.isNull() && !Pouzite.contains(k), qPrintable(m->text()));
+      Pouzite += k;
+      QString VMenu;
+      for (QAction* a : m->menu()->actions()) {
+        if (a->isSeparator()) continue;
+        const QChar j = Klavesa(a->text());
+        QVERIFY2(!j.isNull() && !VMenu.contains(j), qPrintable(a->text()));
+        VMenu += j;
+      }
+    }
+    QVERIFY(Okno->Nabidka()->geometry().bottom() < Okno->Klient()->geometry().top());
+    QTest::keyClick(Okno.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!Okno->isVisible());
+    QVERIFY(Okno->Zavirani);
   }
 
   void Panely() {
@@ -639,8 +671,10 @@ class TestOken : public QObject {
     QVERIFY(!Tlacitko("Dalsi")->isEnabled());
     QCOMPARE(Okno->Let.PocetKroku, Kroky);
     QVERIFY(Okno->Platno.Obraz() == Pred);
-    const QImage Okenni =
-        Okno->grab(QRect(QPoint(0, 103), Pred.size())).toImage().convertToFormat(Pred.format());
+    const QImage Okenni = Okno->Klient()
+                              ->grab(QRect(QPoint(0, 103), Pred.size()))
+                              .toImage()
+                              .convertToFormat(Pred.format());
     QVERIFY(Okenni == Pred);
   }
 
