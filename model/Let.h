@@ -189,6 +189,9 @@ class TLet {
   /// Makes a planned intervention live now, with its share (the share
   /// settings keep the planned value afterwards, as a moved track bar would).
   void Proved(const TPlanovanyZasah& z);
+  /// Makes a journal record live now: its replay effect, then the record
+  /// appended as it is (a drop's record holds the mass, not the share).
+  void ProvedZaznam(const TZasah& z);
 
  private:
   /// Tlak0 * e^(-h/7200), Pa.
@@ -206,5 +209,14 @@ class TLet {
 /// `PoKroku`, if given, runs after every step and that step's interventions.
 void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku = INT32_MAX,
                   const std::function<void()>& PoKroku = {});
+
+/// The loop of ProletetPlan over any list of Pocet interventions: the i-th is
+/// due after KrokZasahu(i) steps (never decreasing) and made by Proved(i).
+/// Returns how many were made.
+std::size_t ProletetZasahy(TLet& Let, const TParametry& Parametry, std::int32_t Interval,
+                           std::size_t Pocet,
+                           const std::function<std::int32_t(std::size_t)>& KrokZasahu,
+                           const std::function<void(std::size_t)>& Proved, std::int32_t MaxKroku,
+                           const std::function<void()>& PoKroku);
 
 }  // namespace oblakar
