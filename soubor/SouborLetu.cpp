@@ -37,6 +37,8 @@ const char* const ChybiUdaj =
     QT_TRANSLATE_NOOP("TSouborLetu", "Soubor je poškozený: chybí údaj „%1“.");
 const char* const MaBytCele = QT_TRANSLATE_NOOP(
     "TSouborLetu", "Soubor je poškozený: údaj „%1“ má být celé číslo od %2 do %3.");
+const char* const VerzeNeniCislo =
+    QT_TRANSLATE_NOOP("TSouborLetu", "Soubor je poškozený: údaj „verze“ má být celé číslo.");
 const char* const MaBytPodil = QT_TRANSLATE_NOOP(
     "TSouborLetu", "Soubor je poškozený: údaj „%1“ má být číslo od 0 do 1 zapsané v uvozovkách.");
 const char* const MaBytSkupina =
@@ -72,7 +74,7 @@ const char* const ZasahPoKonci = QT_TRANSLATE_NOOP(
     "TSouborLetu",
     "Soubor je poškozený: zásah č. %1 je z kroku %2, ale let skončil už po kroku %3.");
 const char* const KrokyPoKonci = QT_TRANSLATE_NOOP(
-    "TSouborLetu", "Soubor je poškozený: let skončil po %1 krocích, soubor jich uvádí %2.");
+    "TSouborLetu", "Soubor je poškozený: let skončil v kroku %1, ale soubor uvádí počet kroků %2.");
 const char* const Neexistuje = QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ neexistuje.");
 const char* const JeSlozka = QT_TRANSLATE_NOOP("TSouborLetu", "„%1“ je složka, ne soubor s letem.");
 const char* const NeniObycejny =
@@ -219,7 +221,7 @@ TCteniLetu RozeberLet(const QByteArray& Data) {
 
   if (!o.contains(KVerze)) return Chyba(Tr(texty::ChybiUdaj).arg(KVerze));
   const auto verze = CtiCele(o.value(KVerze), INT32_MIN, INT32_MAX);
-  if (!verze) return Chyba(Tr(texty::MaBytCele).arg(KVerze).arg(1).arg(VerzeFormatu));
+  if (!verze) return Chyba(Tr(texty::VerzeNeniCislo));
   if (*verze > VerzeFormatu)
     return Chyba(Tr(texty::NovejsiVerze).arg(Cislo(*verze)).arg(VerzeFormatu));
   if (*verze < VerzeFormatu) return Chyba(Tr(texty::NeznamaVerze).arg(Cislo(*verze)));

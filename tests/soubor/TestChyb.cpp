@@ -232,7 +232,7 @@ const TVadnySoubor VadneSoubory[] = {
      },
      "zásah č. 1 je z kroku 1, ale let skončil už po kroku 1."},
     {"KrokyPoKonciLetu", [] { return Zmen([](QJsonObject& o) { o["pocetKroku"] = 530001; }); },
-     "let skončil po 53000 krocích, soubor jich uvádí 530001"},
+     "let skončil v kroku 53000, ale soubor uvádí počet kroků 530001"},
     {"SelhaniAKrokyPotom",
      [] {
        return Zmen([](QJsonObject& o) {
@@ -242,7 +242,7 @@ const TVadnySoubor VadneSoubory[] = {
          o["zasahy"] = QJsonArray();
        });
      },
-     "let skončil po 1 krocích, soubor jich uvádí 5"},
+     "let skončil v kroku 1, ale soubor uvádí počet kroků 5"},
 };
 
 class TVadneSoubory : public ::testing::TestWithParam<TVadnySoubor> {};
