@@ -92,38 +92,47 @@ sanitizer_stage() {
   fi
 }
 
-# Third stage: a bounded libFuzzer run of the flight (build-fuzz, clang 14,
-# with ASan and UBSan). The seed corpus is copied, never written into.
-#   OBLAKAR_FUZZ_SECONDS=N   how long it runs (default 45)
+# Third stage: bounded libFuzzer runs (build-fuzz, clang 14, with ASan and
+# UBSan) of the flight and of the flight file's reader, one after the other.
+# The seed corpora are copied, never written into; each run counts as a test.
+#   OBLAKAR_FUZZ_SECONDS=N   how long each fuzzer runs (default 30)
+# run_fuzzer TARGET CORPUS [OPTIONS...]: one bounded run.
+run_fuzzer() {
+  local target=$1 seeds=$2 dir=build-fuzz corpus
+  shift 2
+  corpus=$(mktemp -d)
+  cp "$seeds"/* "$corpus"/
+  echo "=== fuzz: $target for ${OBLAKAR_FUZZ_SECONDS:-30} s"
+  if (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ./"$target" -max_total_time="${OBLAKAR_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 \
+    -print_final_stats=1 "$@" "$corpus" 2>&1 | tee "$target.log" | grep -E 'DONE|ERROR|SUMMARY|stat::number_of_executed_units'; exit "${PIPESTATUS[0]}"); then
+    echo "=== fuzz: $target passed"
+    PASSED=$((PASSED + 1))
+  else
+    echo "=== fuzz: $target FAILED (see $dir/$target.log; the crashing input is in $dir)" >&2
+    FAILED=$((FAILED + 1))
+    VERDICT=1
+  fi
+  rm -rf "$corpus"
+}
+
 fuzz_stage() {
   if [ "${OBLAKAR_SKIP_FUZZ:-0}" = 1 ]; then
     echo "=== fuzz: skipped (OBLAKAR_SKIP_FUZZ=1)"
     return 0
   fi
-  local dir=build-fuzz corpus
+  local dir=build-fuzz
   echo "=== fuzz: configure and build ($dir)"
   if ! CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -DOBLAKAR_FUZZ=ON -DOBLAKAR_SANITIZE=ON \
     -DOBLAKAR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo ||
-    ! cmake --build "$dir" -j"$JOBS" --target oblakar-fuzz; then
+    ! cmake --build "$dir" -j"$JOBS" --target oblakar-fuzz oblakar-fuzz-soubor; then
     echo "=== fuzz: build FAILED" >&2
     FAILED=$((FAILED + 1))
     VERDICT=1
     return 0
   fi
-  corpus=$(mktemp -d)
-  cp fuzz/korpus/* "$corpus"/
-  echo "=== fuzz: running for ${OBLAKAR_FUZZ_SECONDS:-45} s"
-  if (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ./oblakar-fuzz -max_total_time="${OBLAKAR_FUZZ_SECONDS:-45}" -rss_limit_mb=2048 \
-    -print_final_stats=1 "$corpus" 2>&1 | tee fuzz.log | grep -E 'DONE|ERROR|SUMMARY|stat::number_of_executed_units'; exit "${PIPESTATUS[0]}"); then
-    echo "=== fuzz: passed"
-    PASSED=$((PASSED + 1))
-  else
-    echo "=== fuzz: FAILED (see $dir/fuzz.log; the crashing input is in $dir)" >&2
-    FAILED=$((FAILED + 1))
-    VERDICT=1
-  fi
-  rm -rf "$corpus"
+  run_fuzzer oblakar-fuzz fuzz/korpus
+  run_fuzzer oblakar-fuzz-soubor fuzz/korpus_soubor -dict="$PWD/fuzz/soubor.dict" -max_len=8192
 }
 
 # Fourth stage: the Debian package of the Release build in build/, built

@@ -14,6 +14,7 @@
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
 #include "scenarios/Scenare.h"
+#include "soubor/SouborLetu.h"
 
 #ifdef OBLAKAR_BENCH_UI
 #include <QApplication>
@@ -122,6 +123,28 @@ void BM_ZivyLet(benchmark::State& state) {
 }
 BENCHMARK(BM_ZivyLet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 #endif
+
+// Opening a flight file of 10 000 records over the default flight's 53 000
+// steps: reading, the check that flies it, and the replay into a flight.
+void BM_OtevreniLetu(benchmark::State& state) {
+  TSouborLetu s;
+  s.PocetKroku = 53000;
+  for (int i = 0; i < 10000; ++i)
+    s.Zasahy.push_back({i % 2 ? TDruhZasahu::Odhod : TDruhZasahu::Vypusteni, 0, i * 5});
+  const QByteArray bajty = ZapisLet(s);
+  state.counters["bajtu"] = static_cast<double>(bajty.size());
+  for (auto _ : state) {
+    const TCteniLetu r = CtiLet(bajty);
+    if (!r.Let) {
+      state.SkipWithError("the file is refused");
+      break;
+    }
+    TLet let;
+    PrehrajLet(let, *r.Let);
+    benchmark::DoNotOptimize(let.Vyska);
+  }
+}
+BENCHMARK(BM_OtevreniLetu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -231,4 +231,9 @@ void TLet::Prehraj(const TZasah& z) {
   }
 }
 
+void TLet::ProvedZaznam(const TZasah& z) {
+  Prehraj(z);
+  Zasahy.push_back(z);
+}
+
 }  // namespace oblakar

@@ -188,6 +188,9 @@ class TLet {
   /// Replays the flight from its reset state: PocetKroku steps, every record
   /// applied after exactly its step, with counting suspended meanwhile.
   void PrehrajZurnal();
+  /// Makes a journal record live now: its replay effect, then the record
+  /// appended as it is (a drop's record holds the mass, not the share).
+  void ProvedZaznam(const TZasah& z);
 
  private:
   /// Tlak0 * e^(-h/VyskaSkaly), Pa.

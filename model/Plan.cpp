@@ -19,15 +19,18 @@ void Proved(TLet& Let, const TPlanovanyZasah& z) {
   }
 }
 
-void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
-                  const std::function<void()>& PoKroku, const std::function<void()>& PoZasazich) {
-  Let.NastavInterval(Plan.Interval);
-  Let.NovyLet(Plan.Parametry);
+std::size_t ProletetZasahy(TLet& Let, const TParametry& Parametry, std::int32_t Interval,
+                           std::size_t Pocet,
+                           const std::function<std::int32_t(std::size_t)>& KrokZasahu,
+                           const std::function<void(std::size_t)>& Proved, std::int32_t MaxKroku,
+                           const std::function<void()>& PoKroku,
+                           const std::function<void()>& PoZasazich) {
+  Let.NastavInterval(Interval);
+  Let.NovyLet(Parametry);
   std::size_t i = 0;
   auto zasahy = [&] {
     // Once the flight is over the window's intervention buttons are off.
-    while (!Let.LetSkoncil() && i < Plan.Zasahy.size() && Plan.Zasahy[i].Krok <= Let.PocetKroku)
-      Proved(Let, Plan.Zasahy[i++]);
+    while (!Let.LetSkoncil() && i < Pocet && KrokZasahu(i) <= Let.PocetKroku) Proved(i++);
     if (PoZasazich && !Let.LetSkoncil()) PoZasazich();
   };
   zasahy();
@@ -37,8 +40,7 @@ void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
     // flight still walks its skipped passes.
     std::int32_t n = 1;
     if (!PoKroku && !PoZasazich) {
-      const std::int32_t cil =
-          i < Plan.Zasahy.size() ? std::min(Plan.Zasahy[i].Krok, MaxKroku) : MaxKroku;
+      const std::int32_t cil = i < Pocet ? std::min(KrokZasahu(i), MaxKroku) : MaxKroku;
       n = std::clamp(cil - Let.PocetKroku, 1, 1000);
     }
     const std::int32_t pred = Let.PocetKroku;
@@ -47,6 +49,15 @@ void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
     if (PoKroku) PoKroku();
     if (Let.PocetKroku == pred) break;  // the flight ended inside the batch
   }
+  return i;
+}
+
+void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
+                  const std::function<void()>& PoKroku, const std::function<void()>& PoZasazich) {
+  ProletetZasahy(
+      Let, Plan.Parametry, Plan.Interval, Plan.Zasahy.size(),
+      [&](std::size_t i) { return Plan.Zasahy[i].Krok; },
+      [&](std::size_t i) { Proved(Let, Plan.Zasahy[i]); }, MaxKroku, PoKroku, PoZasazich);
 }
 
 }  // namespace oblakar

@@ -40,4 +40,14 @@ void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku = INT3
                   const std::function<void()>& PoKroku = {},
                   const std::function<void()>& PoZasazich = {});
 
+/// The loop of ProletetPlan over any list of Pocet interventions: the i-th is
+/// due after KrokZasahu(i) steps (never decreasing) and made by Proved(i).
+/// Returns how many were made.
+std::size_t ProletetZasahy(TLet& Let, const TParametry& Parametry, std::int32_t Interval,
+                           std::size_t Pocet,
+                           const std::function<std::int32_t(std::size_t)>& KrokZasahu,
+                           const std::function<void(std::size_t)>& Proved, std::int32_t MaxKroku,
+                           const std::function<void()>& PoKroku = {},
+                           const std::function<void()>& PoZasazich = {});
+
 }  // namespace oblakar
