@@ -7,6 +7,9 @@ OBLAKAR_PACKAGES_BEH=(
   build-essential cmake g++
   # Qt 6 Widgets; Qt6Gui's CMake package needs the OpenGL and Vulkan headers.
   qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev libopengl-dev libvulkan-dev
+  # lupdate and lrelease build the English translation; Qt's own translations
+  # (qtbase_cs.qm, qtbase_en.qm) put its standard texts in the same language.
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   # A font for the plot's text.
   fonts-dejavu-core
 )

@@ -48,10 +48,10 @@ struct TPopisVolby {
 };
 
 constexpr TPopisVolby PopisyVoleb[] = {
-    {"objem", "N"},     {"max-objem", "N"}, {"hmotnost", "N"},    {"tlak", "N"},
-    {"interval", "MS"}, {"odhod", "K:P"},   {"vypust", "K:P"},    {"zmena-intervalu", "K:MS"},
-    {"kroky", "N"},     {"kazdy", "N"},     {"souhrn", nullptr},  {"obrazek", "SOUBOR.png"},
-    {"rozmer", "ŠxV"},  {"help", nullptr},  {"version", nullptr},
+    {"objem", "N"},     {"max-objem", "N"}, {"hmotnost", "N"},   {"tlak", "N"},
+    {"interval", "MS"}, {"odhod", "K:P"},   {"vypust", "K:P"},   {"zmena-intervalu", "K:MS"},
+    {"kroky", "N"},     {"kazdy", "N"},     {"souhrn", nullptr}, {"obrazek", "SOUBOR.png"},
+    {"rozmer", "ŠxV"},  {"jazyk", "KÓD"},   {"help", nullptr},   {"version", nullptr},
 };
 
 const TPopisVolby* NajdiVolbu(const QString& Jmeno) {
@@ -295,6 +295,8 @@ QString Napoveda() {
       "  --rozmer ŠxV            jen s --obrazek: klientská plocha okna, výchozí\n"
       "                          1000x700, od 700x560 do 10000x10000; obrázek je pás\n"
       "                          grafu mezi panely, Š × (V − 140) bodů\n"
+      "  --jazyk KÓD             jazyk textů, cs nebo en (výchozí podle systému);\n"
+      "                          výstup je v obou stejný\n"
       "  -h, --help              vypíše tuto nápovědu\n"
       "  --version               vypíše verzi\n"
       "\n"

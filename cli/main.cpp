@@ -1,12 +1,15 @@
 // oblakar-let: flies one flight without a window and writes it out.
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "cli/Volby.h"
 #include "cli/Vystup.h"
+#include "preklad/Jazyk.h"
 
 namespace {
 
@@ -15,6 +18,17 @@ namespace {
 void ZpravaQt(QtMsgType Druh, const QMessageLogContext&, const QString& Text) {
   if (Druh == QtCriticalMsg || Druh == QtFatalMsg)
     std::fputs(("oblakar-let: " + Text + "\n").toUtf8().constData(), stderr);
+}
+
+/// An image asked for: only it needs fonts and so a GUI application. The
+/// command line is read in full later; a malformed one is refused then.
+bool ChceObrazek(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) return false;
+    if (std::strcmp(argv[i], "--obrazek") == 0 || std::strncmp(argv[i], "--obrazek=", 10) == 0)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -26,6 +40,26 @@ int main(int argc, char* argv[]) {
   // out of the list, and they are not options of this program.
   QStringList argumenty;
   for (int i = 0; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
+
+  // The application object holds the translations, so it comes before any
+  // text; an image needs a GUI one, never a display.
+  std::unique_ptr<QCoreApplication> aplikace;
+  int qtArgc = 1;
+  if (ChceObrazek(argc, argv)) {
+    qInstallMessageHandler(ZpravaQt);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    aplikace = std::make_unique<QGuiApplication>(qtArgc, argv);
+  } else {
+    aplikace = std::make_unique<QCoreApplication>(qtArgc, argv);
+  }
+  const oblakar::TVolbaJazyka jazyk = oblakar::VolbaJazyka(argc, argv);
+  if (jazyk.Chybna) {
+    oblakar::NastavJazyk(oblakar::JazykSystemu(QLocale::system().uiLanguages()));
+    std::fputs(("oblakar-let: " + oblakar::ChybaVolbyJazyka(jazyk) + "\n").toUtf8().constData(),
+               stderr);
+    return KodChybneVolani;
+  }
+  oblakar::NastavJazyk(oblakar::ZvolenyJazyk(jazyk));
 
   const TRozbor rozbor = RozeberArgumenty(argumenty);
   if (!rozbor.Volby) {
@@ -42,14 +76,5 @@ int main(int argc, char* argv[]) {
     return KodUspech;
   }
 
-  // Only the image needs fonts and so a GUI application; it never needs a
-  // display.
-  std::unique_ptr<QGuiApplication> aplikace;
-  int qtArgc = 1;
-  if (!volby.Obrazek.isEmpty()) {
-    qInstallMessageHandler(ZpravaQt);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    aplikace = std::make_unique<QGuiApplication>(qtArgc, argv);
-  }
   return Proletet(volby, stdout, stderr);
 }

@@ -32,8 +32,16 @@ constexpr int OdsazeniLegendy = 5;     // from the left edge to the legend's tex
 constexpr int OdsazeniVarovani = 200;  // from the right edge to a warning
 constexpr int NadBodem = 20;           // a peak label above its point
 
+/// A text of the plot in the program's language.
+std::string T(const char* Text) { return Preloz("TGraf", Text); }
+
+// The units of the legend and the labels, with the space before them.
+constexpr const char* Km = QT_TRANSLATE_NOOP("TGraf", " km");
+constexpr const char* MS = QT_TRANSLATE_NOOP("TGraf", " m/s");
+constexpr const char* StupenC = QT_TRANSLATE_NOOP("TGraf", " °C");
+
 std::string Legenda(std::int32_t Hodnota, const char* Jednotka) {
-  return Cele(Hodnota, 2) + Jednotka;
+  return Cele(Hodnota, 2) + T(Jednotka);
 }
 
 }  // namespace
@@ -120,7 +128,7 @@ void TGraf::Osy() {
 
   Platno.NastavBarvuPisma(BarvaOs);
   Platno.NastavVelikostPisma(12);
-  Platno.TextOut(Vpravo - 50, Y0 + 5, "t / s");
+  Platno.TextOut(Vpravo - 50, Y0 + 5, T(QT_TRANSLATE_NOOP("TGraf", "t / s")));
 
   Platno.NastavPero(BarvaOs);
   Platno.NastavVelikostPisma(10);
@@ -133,25 +141,25 @@ void TGraf::Osy() {
 
   const int x = Vlevo + OdsazeniLegendy;
   Platno.NastavBarvuPisma(BarvaOs);
-  Platno.TextOut(x, Nahore + 15, Legenda(VyskaMaxKm, " km"));
+  Platno.TextOut(x, Nahore + 15, Legenda(VyskaMaxKm, Km));
   Platno.NastavBarvuPisma(BarvaRychlosti);
-  Platno.TextOut(x, Nahore + 40, Legenda(RychlostMax, " m/s"));
-  Platno.TextOut(Vlevo + 15, YNuly, "0 m/s");
-  Platno.TextOut(x, Y0 - 15, Legenda(RychlostMin, " m/s"));
+  Platno.TextOut(x, Nahore + 40, Legenda(RychlostMax, MS));
+  Platno.TextOut(Vlevo + 15, YNuly, std::string("0").append(T(MS)));
+  Platno.TextOut(x, Y0 - 15, Legenda(RychlostMin, MS));
   Platno.NastavBarvuPisma(BarvaZrychleni);
-  Platno.TextOut(x, Nahore + 65, Legenda(ZrychleniMax, " m/s"));
+  Platno.TextOut(x, Nahore + 65, Legenda(ZrychleniMax, MS));
   Platno.NastavVelikostPisma(8);
   Platno.TextOut(Vlevo + 46, Nahore + 59, "2");
   Platno.NastavVelikostPisma(10);
   Platno.NastavBarvuPisma(BarvaTeploty);
-  Platno.TextOut(x, Nahore + 90, Legenda(TeplotaMax, " °C"));
-  Platno.TextOut(Vlevo + 14, yT, Legenda(TeplotaMin, " °C"));
+  Platno.TextOut(x, Nahore + 90, Legenda(TeplotaMax, StupenC));
+  Platno.TextOut(Vlevo + 14, yT, Legenda(TeplotaMin, StupenC));
 }
 
-void TGraf::Popis(int x, int y, TBarva Barva, std::string Text) {
+void TGraf::Popis(int x, int y, TBarva Barva, std::string Text, const char* Jednotka) {
   Platno.NastavBarvuPisma(Barva);
-  Platno.TextOut(x, y, Text);
-  Popisky.push_back({Let.Cas, std::move(Text)});
+  Platno.TextOut(x, y, *Jednotka ? Text + T(Jednotka) : T(Text.c_str()));
+  Popisky.push_back({Let.Cas, std::move(Text) + Jednotka});
 }
 
 void TGraf::Varovani(int Dy, const char* Text) {
@@ -237,18 +245,15 @@ void TGraf::PoKroku() {
   const bool klesa = l.Vyska > l.VyskaNova;
   if (klesa && l.Vyska > 30000 && !l.Vrchol30Oznacen) {
     l.Vrchol30Oznacen = l.VrcholOznacen = true;
-    Popis(xB, YVysky(l.VyskaNova) - NadBodem, BarvaVysky,
-          Pevne(ext{l.Vyska} / 1000.0L, 5, 2) + " km");
+    Popis(xB, YVysky(l.VyskaNova) - NadBodem, BarvaVysky, Pevne(ext{l.Vyska} / 1000.0L, 5, 2), Km);
   }
   if (klesa && !l.VrcholOznacen) {
     l.VrcholOznacen = true;
-    Popis(xB, YVysky(l.VyskaNova) - NadBodem, BarvaVysky,
-          Pevne(ext{l.Vyska} / 1000.0L, 5, 2) + " km");
+    Popis(xB, YVysky(l.VyskaNova) - NadBodem, BarvaVysky, Pevne(ext{l.Vyska} / 1000.0L, 5, 2), Km);
   }
   if (l.Rychlost >= l.RychlostNova && !l.RychlostOznacena && l.Cas > 50) {
     l.RychlostOznacena = true;
-    Popis(xB, YRychlosti(l.RychlostNova) - NadBodem, BarvaRychlosti,
-          Pevne(l.Rychlost, 5, 2) + " m/s");
+    Popis(xB, YRychlosti(l.RychlostNova) - NadBodem, BarvaRychlosti, Pevne(l.Rychlost, 5, 2), MS);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "model/Let.h"
 #include "plot/Pas.h"
 #include "plot/Platno.h"
+#include "plot/Preklad.h"
 
 namespace oblakar {
 
@@ -26,8 +27,8 @@ class TOvladaniLetu {
 
 /// A text that a step or an intervention drew on the plot.
 struct TPopisek {
-  double Cas = 0;  ///< flight time when drawn, s
-  std::string Text;
+  double Cas = 0;    ///< flight time when drawn, s
+  std::string Text;  ///< as written, in Czech: the runner's output never changes with the language
 };
 
 class TGraf final : public TPozorovatelLetu {
@@ -39,9 +40,12 @@ class TGraf final : public TPozorovatelLetu {
   static constexpr TBarva BarvaZrychleni{0, 255, 0};
   static constexpr TBarva BarvaTeploty{255, 0, 0};
   static constexpr TBarva BarvaVarovani{239, 205, 0};
-  static constexpr const char* TextVypusteni = "Balón je zcela vypuštěn!";
-  static constexpr const char* TextHmotnosti = "Hmotnost klesla na 0!";
-  static constexpr const char* TextChyby = "Chyba výpočtu: let byl ukončen!";
+  // The warnings as written (Popisky keeps them so); drawn translated.
+  static constexpr const char* TextVypusteni =
+      QT_TRANSLATE_NOOP("TGraf", "Balón je zcela vypuštěn!");
+  static constexpr const char* TextHmotnosti = QT_TRANSLATE_NOOP("TGraf", "Hmotnost klesla na 0!");
+  static constexpr const char* TextChyby =
+      QT_TRANSLATE_NOOP("TGraf", "Chyba výpočtu: let byl ukončen!");
 
   /// Attaches itself as the flight's observer.
   TGraf(TLet& Let, TPlatno& Platno, TOvladaniLetu* Ovladani = nullptr);
@@ -106,7 +110,9 @@ class TGraf final : public TPozorovatelLetu {
 
  private:
   void Varovani(int Dy, const char* Text);
-  void Popis(int x, int y, TBarva Barva, std::string Text);
+  /// Draws Text in the program's language (Jednotka, when given, after it) and
+  /// keeps it as written.
+  void Popis(int x, int y, TBarva Barva, std::string Text, const char* Jednotka = "");
   /// Doubles the ranges the step's values left; false when a range would
   /// leave the 32-bit integers (the flight then fails).
   bool Rozsir();

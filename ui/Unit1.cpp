@@ -171,9 +171,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::VytvorNabidku() {
   // Mnemonics clear of the panel's S, T, D, N, O and V.
-  MenuSoubor_ = Nabidka_->addMenu(QStringLiteral("Sou&bor"));
+  MenuSoubor_ = Nabidka_->addMenu(tr("Sou&bor"));
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
-  QAction* Konec = MenuSoubor_->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
+  QAction* Konec = MenuSoubor_->addAction(tr("&Konec"), this, &QWidget::close);
   Konec->setObjectName(QStringLiteral("AkceKonec"));
   // Some platforms (the offscreen one among them) bind no key to Quit.
   const QList<QKeySequence> KlavesyKonce = QKeySequence::keyBindings(QKeySequence::Quit);
@@ -184,13 +184,13 @@ void TForm1::VytvorNabidku() {
   // The shortcuts of the menus' items work wherever the focus is in the window.
   addAction(Konec);
 
-  MenuNapoveda_ = Nabidka_->addMenu(QStringLiteral("Ná&pověda"));
+  MenuNapoveda_ = Nabidka_->addMenu(tr("Ná&pověda"));
   MenuNapoveda_->setObjectName(QStringLiteral("MenuNapoveda"));
-  QAction* OProgramu = MenuNapoveda_->addAction(QStringLiteral("O p&rogramu"), this, [this] {
-    QMessageBox::about(this, QStringLiteral("O programu Oblakar"),
-                       QStringLiteral("<p><b>Oblakar %1</b></p>"
-                                      "<p>Simulátor svislého letu vodíkového balónu.</p>"
-                                      "<p>Šířeno podle licence GNU GPL verze 3 nebo pozdější.</p>")
+  QAction* OProgramu = MenuNapoveda_->addAction(tr("O p&rogramu"), this, [this] {
+    QMessageBox::about(this, tr("O programu Oblakar"),
+                       tr("<p><b>Oblakar %1</b></p>"
+                          "<p>Simulátor svislého letu vodíkového balónu.</p>"
+                          "<p>Šířeno podle licence GNU GPL verze 3 nebo pozdější.</p>")
                            .arg(QStringLiteral(OBLAKAR_VERZE)));
   });
   OProgramu->setObjectName(QStringLiteral("AkceOProgramu"));
@@ -202,54 +202,54 @@ void TForm1::VytvorOvladani() {
   Panel2 = Panel(Klient_, "Panel2");
   QWidget* p = Panel1;
 
-  Popisek(p, "Label6", QStringLiteral("Hmotnost odhazované zátěže:"), 5, 12, PxOkna, 142);
+  Popisek(p, "Label6", tr("Hmotnost odhazované zátěže:"), 5, 12, PxOkna, 142);
   TrackBarHmotnost = Posuvnik(p, "TrackBarHmotnost", 8);
   EditOdhHmotnost = Pole(p, "EditOdhHmotnost", 264, 8, 49);
-  Popisek(p, "Label9", QStringLiteral("kg"), 316, 10, PxJednotek, 27);
-  Odhod = Tlacitko(p, "Odhod", QStringLiteral("&Odhoď zátěž"), 344, 8, 81);
-  Popisek(p, "Label22", QStringLiteral("Zbylá zátěž:"), 440, 12, PxOkna, 87);
+  Popisek(p, "Label9", tr("kg"), 316, 10, PxJednotek, 27);
+  Odhod = Tlacitko(p, "Odhod", tr("&Odhoď zátěž"), 344, 8, 81);
+  Popisek(p, "Label22", tr("Zbylá zátěž:"), 440, 12, PxOkna, 87);
   EditZatez = Udaj(p, "EditZatez", 440, 32, 57);
-  Popisek(p, "Label23", QStringLiteral("kg"), 500, 34, PxJednotek, 27);
-  Popisek(p, "Label8", QStringLiteral("Časový interval řešení"), 528, 12, PxOkna, 112);
+  Popisek(p, "Label23", tr("kg"), 500, 34, PxJednotek, 27);
+  Popisek(p, "Label8", tr("Časový interval řešení"), 528, 12, PxOkna, 112);
   SpinEditInterval = Cislo(p, "SpinEditInterval", 8, 10, 200);
-  Popisek(p, "Label12", QStringLiteral("ms"), 692, 12, PxOkna);
+  Popisek(p, "Label12", tr("ms"), 692, 12, PxOkna);
 
-  Popisek(p, "Label7", QStringLiteral("Objem vypouštěného vodíku:"), 5, 44, PxOkna, 142);
+  Popisek(p, "Label7", tr("Objem vypouštěného vodíku:"), 5, 44, PxOkna, 142);
   TrackBarObjem = Posuvnik(p, "TrackBarObjem", 40);
   EditVypObjem = Pole(p, "EditVypObjem", 264, 40, 49);
-  Popisek(p, "Label24", QStringLiteral("m"), 316, 42, PxJednotek, 11);
+  Popisek(p, "Label24", tr("m"), 316, 42, PxJednotek, 11);
   Popisek(p, "Label25", QStringLiteral("3"), 326, 39, PxOkna);
-  Vypust = Tlacitko(p, "Vypust", QStringLiteral("&Vypusť vodík"), 344, 40, 81);
-  Label13 = Popisek(p, "Label13", QStringLiteral("Zobrazovat hodnoty po"), 528, 44, PxOkna, 112);
+  Vypust = Tlacitko(p, "Vypust", tr("&Vypusť vodík"), 344, 40, 81);
+  Label13 = Popisek(p, "Label13", tr("Zobrazovat hodnoty po"), 528, 44, PxOkna, 112);
   SpinEditKolikrat = Cislo(p, "SpinEditKolikrat", 40, 2, 1000);
-  Label14 = Popisek(p, "Label14", QStringLiteral("intervalech"), 692, 44, PxOkna);
+  Label14 = Popisek(p, "Label14", tr("intervalech"), 692, 44, PxOkna);
 
-  Start = Tlacitko(p, "Start", QStringLiteral("&START"), 8, 72, 65);
-  Stop = Tlacitko(p, "Stop", QStringLiteral("S&TOP"), 96, 72, 65);
-  Dalsi = Tlacitko(p, "Dalsi", QStringLiteral("&Další hodnota"), 184, 72, 89);
-  Novy = Tlacitko(p, "Novy", QStringLiteral("&Nový let"), 320, 72, 73);
-  CheckBox1 = new QCheckBox(QStringLiteral("Zobrazovat všechny hodnoty"), p);
+  Start = Tlacitko(p, "Start", tr("&START"), 8, 72, 65);
+  Stop = Tlacitko(p, "Stop", tr("S&TOP"), 96, 72, 65);
+  Dalsi = Tlacitko(p, "Dalsi", tr("&Další hodnota"), 184, 72, 89);
+  Novy = Tlacitko(p, "Novy", tr("&Nový let"), 320, 72, 73);
+  CheckBox1 = new QCheckBox(tr("Zobrazovat všechny hodnoty"), p);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setGeometry(544, 72, 193, 17);
 
   p = Panel2;
-  Popisek(p, "Label1", QStringLiteral("Výška"), 5, 12, PxOkna, 31);
+  Popisek(p, "Label1", tr("Výška"), 5, 12, PxOkna, 31);
   EditVyska = Udaj(p, "EditVyska", 37, 8, 52);
-  Popisek(p, "Label15", QStringLiteral("km"), 92, 12, PxOkna, 33);
-  Popisek(p, "Label2", QStringLiteral("Rychlost"), 126, 12, PxOkna, 43);
+  Popisek(p, "Label15", tr("km"), 92, 12, PxOkna, 33);
+  Popisek(p, "Label2", tr("Rychlost"), 126, 12, PxOkna, 43);
   EditRychlost = Udaj(p, "EditRychlost", 170, 8, 56);
-  Popisek(p, "Label16", QStringLiteral("m/s"), 229, 12, PxOkna, 37);
-  Popisek(p, "Label3", QStringLiteral("Zrychlení"), 267, 12, PxOkna, 46);
+  Popisek(p, "Label16", tr("m/s"), 229, 12, PxOkna, 37);
+  Popisek(p, "Label3", tr("Zrychlení"), 267, 12, PxOkna, 46);
   EditZrychleni = Udaj(p, "EditZrychleni", 314, 8, 56);
-  Popisek(p, "Label18", QStringLiteral("m/s"), 373, 12, PxOkna, 18);
+  Popisek(p, "Label18", tr("m/s"), 373, 12, PxOkna, 18);
   Popisek(p, "Label17", QStringLiteral("2"), 391, 6, PxOkna);
-  Popisek(p, "Label4", QStringLiteral("Objem"), 417, 12, PxOkna, 32);
+  Popisek(p, "Label4", tr("Objem"), 417, 12, PxOkna, 32);
   EditObjem = Udaj(p, "EditObjem", 450, 8, 81);
-  Popisek(p, "Label19", QStringLiteral("m"), 534, 12, PxOkna);
+  Popisek(p, "Label19", tr("m"), 534, 12, PxOkna);
   Popisek(p, "Label20", QStringLiteral("3"), 542, 6, PxOkna);
-  Popisek(p, "Label5", QStringLiteral("Teplota"), 568, 12, PxOkna, 38);
+  Popisek(p, "Label5", tr("Teplota"), 568, 12, PxOkna, 38);
   EditTeplota = Udaj(p, "EditTeplota", 607, 8, 56);
-  Popisek(p, "Label21", QStringLiteral("°C"), 666, 12, PxOkna);
+  Popisek(p, "Label21", tr("°C"), 666, 12, PxOkna);
 
   QWidget* Poradi[] = {Start,
                        Stop,

@@ -40,38 +40,38 @@ using oblakar::Popisek;
 
 TForm2::TForm2(QWidget* Rodic) : QDialog(Rodic) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Nastavení"));
+  setWindowTitle(tr("Nastavení"));
   setModal(true);
   setFont(Pismo(font(), 11));
   setFixedSize(258, 216);
 
   // Created first: the button is the first stop of the focus chain, before the
   // spin boxes' inner edits.
-  Button1 = new QPushButton(QStringLiteral("&OK"), this);
+  Button1 = new QPushButton(tr("&OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(112, 176, 81, 25);
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
-  Popisek(this, "Label3", QStringLiteral("Parametry balónu"), 16, 8, 16);
+  Popisek(this, "Label3", tr("Parametry balónu"), 16, 8, 16);
 
-  Popisek(this, "Label1", QStringLiteral("Objem balónu"), 8, 40, 13, 135);
+  Popisek(this, "Label1", tr("Objem balónu"), 8, 40, 13, 135);
   PoleObjem = Pole(this, "Objem", 32);
-  Popisek(this, "Label6", QStringLiteral("m"), 224, 40, 13, 11);
+  Popisek(this, "Label6", tr("m"), 224, 40, 13, 11);
   Popisek(this, "Label8", QStringLiteral("3"), 232, 32, 11);
 
-  Popisek(this, "Label2", QStringLiteral("Maximální objem"), 8, 72, 13, 135);
+  Popisek(this, "Label2", tr("Maximální objem"), 8, 72, 13, 135);
   PoleObjemMax = Pole(this, "ObjemMax", 64);
-  Popisek(this, "Label7", QStringLiteral("m"), 224, 72, 13, 11);
+  Popisek(this, "Label7", tr("m"), 224, 72, 13, 11);
   Popisek(this, "Label9", QStringLiteral("3"), 232, 64, 11);
 
-  Popisek(this, "Label4", QStringLiteral("Hmotnost (bez vodíku)"), 8, 104, 13, 135);
+  Popisek(this, "Label4", tr("Hmotnost (bez vodíku)"), 8, 104, 13, 135);
   PoleHmotnost = Pole(this, "Hmotnost", 96);
-  Popisek(this, "Label11", QStringLiteral("kg"), 224, 104, 13, 33);
+  Popisek(this, "Label11", tr("kg"), 224, 104, 13, 33);
 
-  Popisek(this, "Label5", QStringLiteral("Atmosferický tlak"), 8, 136, 13, 135);
+  Popisek(this, "Label5", tr("Atmosferický tlak"), 8, 136, 13, 135);
   PoleTlak = Pole(this, "Tlak", 128);
-  Popisek(this, "Label10", QStringLiteral("Pa"), 224, 136, 13, 33);
+  Popisek(this, "Label10", tr("Pa"), 224, 136, 13, 33);
 
   setTabOrder(Button1, PoleObjem);
   setTabOrder(PoleObjem, PoleObjemMax);

@@ -1,9 +1,11 @@
 // Oblakar: the vertical flight of a hydrogen balloon.
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 #include <cstdio>
 #include <cstring>
 
+#include "preklad/Jazyk.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 /// Exit code when the version cannot be written, the runner's code for an
 /// output that cannot be written.
 constexpr int KodChybaZapisu = 4;
+/// Exit code of a wrong command line, as the runner's.
+constexpr int KodChybneVolani = 2;
 
 /// Looked for before the application exists, so that the version needs no
 /// display.
@@ -30,7 +34,18 @@ int main(int argc, char** argv) {
         std::fputs("oblakar " OBLAKAR_VERZE "\n", stdout) >= 0 && std::fflush(stdout) == 0;
     return zapsano ? 0 : KodChybaZapisu;
   }
+  using namespace oblakar;
+  const TVolbaJazyka Jazyk = VolbaJazyka(argc, argv);
+  if (Jazyk.Chybna) {
+    // Said in the system's language, without a display.
+    QCoreApplication Aplikace(argc, argv);
+    NastavJazyk(JazykSystemu(QLocale::system().uiLanguages()));
+    std::fputs(("oblakar: " + ChybaVolbyJazyka(Jazyk) + "\n").toUtf8().constData(), stderr);
+    return KodChybneVolani;
+  }
   QApplication Aplikace(argc, argv);
+  if (!NastavJazyk(ZvolenyJazyk(Jazyk)))
+    std::fputs("oblakar: the English translation could not be loaded\n", stderr);
   // The main window creates the settings dialog right after its own start-up;
   // the first resize comes when the window is shown, after both exist.
   TForm1 Form1;
