@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Objem vypouštěného vodíku:</source>
-        <translation>Hydrogen volume to vent:</translation>
+        <translation>Gas volume to release:</translation>
     </message>
     <message>
         <source>m</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>&amp;Vypusť vodík</source>
-        <translation>&amp;Vent hydrogen</translation>
+        <translation>&amp;Release gas</translation>
     </message>
     <message>
         <source>Zobrazovat hodnoty po</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Výška</source>
-        <translation>Altitude</translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>km</source>
