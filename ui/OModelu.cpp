@@ -72,9 +72,10 @@ QString TextOModelu() {
         "a hmotnost vodíku:</p>"
         "<p class=\"vzorec\">m = m<sub>z</sub> + V<sub>0</sub> · p<sub>0</sub> · "
         "8.2099·10<sup>−7</sup> kg/(m<sup>3</sup>·Pa)</p>"
-        "<p>Číslo 8.2099·10<sup>−7</sup> je M<sub>H<sub>2</sub></sub> / (R · T) pro vodík "
-        "(M<sub>H<sub>2</sub></sub> = 2 g/mol) při 293 K: tolik kilogramů má krychlový metr "
-        "vodíku při tlaku 1 Pa. Výchozí balón (20000 m<sup>3</sup> při 100000 Pa) nese "
+        "<p>Číslo 8.2099·10<sup>−7</sup> je podíl M<sub>v</sub> / (R · T) pro vodík "
+        "H<sub>2</sub> s molární hmotností M<sub>v</sub> = 2 g/mol při T = 293 K: tolik "
+        "kilogramů má krychlový metr vodíku při tlaku 1 Pa. Výchozí balón (20000 m<sup>3</sup> při "
+        "100000 Pa) nese "
         "1641.98 kg vodíku, celkem tedy 3141.98 kg.</p>");
 
   s +=
@@ -98,7 +99,7 @@ QString TextOModelu() {
         "(prediktor–korektor) s krokem Δt. V každém kroku:</p>"
         "<ol>"
         "<li>teplota T = T(h) v počáteční výšce kroku a zrychlení na začátku kroku "
-        "<i>a<sub>1</sub> = a(h, v)</i>;</li>"
+        "<i>a<sub>1</sub> = a(h, v)</i>, ještě s objemem a průřezem z minulého kroku;</li>"
         "<li>nový objem V a průřez A podle tlaku v počáteční výšce;</li>"
         "<li><b>prediktor</b>: odhad konce kroku Eulerovou metodou, "
         "<i>h* = h + Δt · v</i>, <i>v* = v + Δt · a<sub>1</sub></i>, a v tomto odhadu "
