@@ -16,9 +16,16 @@
 namespace {
 
 // Qt's own notes (a missing XDG_RUNTIME_DIR and the like) are no concern of
-// whoever reads this program's standard error; only its failures are.
+// whoever reads this program's standard error; only its failures are. A
+// fatal one (no platform plugin loads when memory is short) would abort:
+// the image cannot be made, which is exit code 4, said in one line.
 void ZpravaQt(QtMsgType Druh, const QMessageLogContext&, const QString& Text) {
-  if (Druh == QtCriticalMsg || Druh == QtFatalMsg) oblakar::cli::Zprava(stderr, Text);
+  if (Druh == QtCriticalMsg) oblakar::cli::Zprava(stderr, Text);
+  if (Druh == QtFatalMsg) {
+    oblakar::cli::Zprava(stderr,
+                         "obrázek nelze nakreslit, Qt selhalo: " + Text.section('\n', 0, 0));
+    _exit(oblakar::cli::KodChybaZapisu);
+  }
 }
 
 struct TStandardni {
