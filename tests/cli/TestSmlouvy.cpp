@@ -4,6 +4,7 @@
 // The built program runs in a child set up as a hostile shell would leave
 // it: closed descriptors, a full disk, a foreign platform, little memory.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/mount.h>
@@ -45,7 +46,11 @@ struct TOkoli {
   bool ZavreneChyby = false;
   /// Variables to set; a null value removes the variable.
   std::vector<std::pair<std::string, const char*>> Promenne;
-  rlim_t Pamet = 0;  ///< RLIMIT_AS in bytes; 0: no limit
+  /// RLIMIT_AS in bytes; 0: no limit. Short of memory, fontconfig takes its
+  /// cache for stale and writes an empty one over it: such a child runs
+  /// without root and with a cache directory of its own, or it could leave
+  /// the machine without fonts.
+  rlim_t Pamet = 0;
 };
 
 struct TBehu {
@@ -54,19 +59,22 @@ struct TBehu {
   QByteArray Vystup, Chyby;
 };
 
-std::vector<std::string> Prostredi(const TOkoli& Okoli) {
+std::vector<std::string> Prostredi(
+    const std::vector<std::pair<std::string, const char*>>& Promenne) {
   std::vector<std::string> r;
   for (char** e = environ; *e; ++e) {
     const std::string s = *e;
     bool menena = false;
-    for (const auto& [jmeno, hodnota] : Okoli.Promenne)
+    for (const auto& [jmeno, hodnota] : Promenne)
       menena = menena || s.compare(0, jmeno.size() + 1, jmeno + "=") == 0;
     if (!menena) r.push_back(s);
   }
-  for (const auto& [jmeno, hodnota] : Okoli.Promenne)
+  for (const auto& [jmeno, hodnota] : Promenne)
     if (hodnota) r.push_back(jmeno + "=" + hodnota);
   return r;
 }
+
+constexpr uid_t Nikdo = 65534;
 
 std::vector<char*> Ukazatele(std::vector<std::string>& Texty) {
   std::vector<char*> r;
@@ -79,7 +87,21 @@ std::vector<char*> Ukazatele(std::vector<std::string>& Texty) {
 /// child gets exactly the descriptors, limits and signals asked for.
 TBehu Spust(std::vector<std::string> Argumenty, const TOkoli& Okoli, const QString& Adresar) {
   Argumenty.insert(Argumenty.begin(), OBLAKAR_LET);
-  std::vector<std::string> prostredi = Prostredi(Okoli);
+  auto promenne = Okoli.Promenne;
+  QTemporaryDir mezipamet;
+  const bool bezRoota = Okoli.Pamet != 0 && geteuid() == 0;
+  std::string domov;
+  if (Okoli.Pamet != 0) {
+    EXPECT_TRUE(mezipamet.isValid());
+    domov = QFile::encodeName(mezipamet.path()).toStdString();
+    promenne.push_back({"XDG_CACHE_HOME", domov.c_str()});
+    promenne.push_back({"HOME", domov.c_str()});
+  }
+  if (bezRoota) {
+    EXPECT_EQ(chmod(domov.c_str(), 0777), 0);
+    EXPECT_EQ(chmod(QFile::encodeName(Adresar).constData(), 0777), 0);
+  }
+  std::vector<std::string> prostredi = Prostredi(promenne);
   std::vector<char*> argv = Ukazatele(Argumenty), envp = Ukazatele(prostredi);
   const QByteArray adresar = QFile::encodeName(Adresar);
 
@@ -101,6 +123,8 @@ TBehu Spust(std::vector<std::string> Argumenty, const TOkoli& Okoli, const QStri
     if (Okoli.Vystup == TStdout::Zavreny) close(STDOUT_FILENO);
     if (Okoli.ZavreneChyby) close(STDERR_FILENO);
     if (Okoli.ZavrenyVstup) close(STDIN_FILENO);
+    if (bezRoota && (setgroups(0, nullptr) != 0 || setgid(Nikdo) != 0 || setuid(Nikdo) != 0))
+      _exit(126);
     if (Okoli.Pamet != 0) {
       const rlimit mez{Okoli.Pamet, Okoli.Pamet};
       if (setrlimit(RLIMIT_AS, &mez) != 0) _exit(126);
