@@ -28,6 +28,17 @@ void ZpravaQt(QtMsgType Druh, const QMessageLogContext&, const QString& Text) {
   }
 }
 
+// Qt's variables that would change the image (scale, font resolution, a
+// theme's fonts) or end the run at a mere warning: the image is the same
+// whoever runs it.
+constexpr const char* PromenneQt[] = {
+    "QT_QPA_PLATFORMTHEME",    "QT_SCALE_FACTOR",
+    "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+    "QT_USE_PHYSICAL_DPI",     "QT_ENABLE_HIGHDPI_SCALING",
+    "QT_FATAL_WARNINGS",       "QT_SCALE_FACTOR_ROUNDING_POLICY",
+    "QT_FATAL_CRITICALS",
+};
+
 struct TStandardni {
   bool Vystup = true;  ///< standard output was open
   bool Uspech = true;  ///< every closed one now refers to /dev/null
@@ -83,12 +94,14 @@ int Beh(int argc, char* argv[], const TStandardni& Standardni) {
   if (volby.Verze) return Vypis("oblakar-let " OBLAKAR_VERZE "\n");
 
   // Only the image needs fonts and so a GUI application; it never needs a
-  // display, whatever platform the environment names.
+  // display, whatever platform the environment names, nor anything else of
+  // the environment's Qt settings.
   std::unique_ptr<QGuiApplication> aplikace;
   int qtArgc = 1;
   if (!volby.Obrazek.isEmpty()) {
     qInstallMessageHandler(ZpravaQt);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* p : PromenneQt) qunsetenv(p);
     aplikace = std::make_unique<QGuiApplication>(qtArgc, argv);
   }
   return Proletet(volby, stdout, stderr);

@@ -404,6 +404,12 @@ TOkoli Platforma(const char* Jmeno) {
   return o;
 }
 
+TOkoli Promenne(std::vector<std::pair<std::string, const char*>> Promenne) {
+  TOkoli o;
+  o.Promenne = std::move(Promenne);
+  return o;
+}
+
 TOkoli Vystup(TStdout Vystup) {
   TOkoli o;
   o.Vystup = Vystup;
@@ -478,6 +484,21 @@ INSTANTIATE_TEST_SUITE_P(
                  .Argumenty = Kratky,
                  .Cil = Novy,
                  .Okoli = Platforma("bogus"),
+                 .Soubor = SouborUplny},
+        // Qt's settings of the environment neither end the run nor change the image.
+        TSmlouvy{.Jmeno = "fatalni_varovani_qt",
+                 .Argumenty = Kratky,
+                 .Cil = Novy,
+                 .Okoli = Promenne({{"QT_FATAL_WARNINGS", "1"}, {"QT_FATAL_CRITICALS", "1"}}),
+                 .Soubor = SouborUplny},
+        TSmlouvy{.Jmeno = "meritko_a_rozliseni_pisma",
+                 .Argumenty = Kratky,
+                 .Cil = Novy,
+                 .Okoli = Promenne({{"QT_SCALE_FACTOR", "2"},
+                                    {"QT_FONT_DPI", "200"},
+                                    {"QT_SCREEN_SCALE_FACTORS", "3"},
+                                    {"QT_USE_PHYSICAL_DPI", "1"},
+                                    {"QT_QPA_PLATFORMTHEME", "gtk3"}}),
                  .Soubor = SouborUplny},
         // Closed standard descriptors.
         TSmlouvy{.Jmeno = "zavreny_vystup",
