@@ -32,11 +32,9 @@ void ZpravaQt(QtMsgType Druh, const QMessageLogContext&, const QString& Text) {
 // theme's fonts) or end the run at a mere warning: the image is the same
 // whoever runs it.
 constexpr const char* PromenneQt[] = {
-    "QT_QPA_PLATFORMTHEME",    "QT_SCALE_FACTOR",
-    "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
-    "QT_USE_PHYSICAL_DPI",     "QT_ENABLE_HIGHDPI_SCALING",
-    "QT_FATAL_WARNINGS",       "QT_SCALE_FACTOR_ROUNDING_POLICY",
-    "QT_FATAL_CRITICALS",
+    "QT_SCALE_FACTOR",      "QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY",
+    "QT_FONT_DPI",          "QT_USE_PHYSICAL_DPI",     "QT_ENABLE_HIGHDPI_SCALING",
+    "QT_QPA_PLATFORMTHEME", "QT_FATAL_WARNINGS",       "QT_FATAL_CRITICALS",
 };
 
 struct TStandardni {
