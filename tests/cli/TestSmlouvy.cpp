@@ -269,11 +269,10 @@ class Smlouva : public testing::TestWithParam<TSmlouvy> {
   void SetUp() override {
     ASSERT_TRUE(Adresar_.isValid());
     const TCil cil = GetParam().Cil;
-    if (GetParam().Okoli.Pamet != 0) {
 #ifdef OBLAKAR_SANITIZE
+    if (GetParam().Okoli.Pamet != 0)
       GTEST_SKIP() << "AddressSanitizer reserves more address space than this limit allows";
 #endif
-    }
     if (cil == TCil::PlnyDisk || cil == TCil::PlnyDiskStary) {
       if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
       Disk_ = Adresar_.filePath("disk");
@@ -368,6 +367,7 @@ TEST_P(Smlouva, KodVystupJedenRadekASouborCelyNeboZadny) {
     case SouborUplny: {
       const QString cesta = QDir(Adresar_.path()).filePath(obrazek);
       EXPECT_TRUE(QFileInfo(cesta).isFile());
+      ASSERT_FALSE(Obsah(vzorObrazku).isEmpty());
       EXPECT_TRUE(Obsah(cesta) == Obsah(vzorObrazku)) << "the image is not the complete one";
       ocekavane << QFileInfo(cesta).fileName();
       break;
