@@ -1,6 +1,7 @@
 #include "cli/Volby.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -25,7 +26,7 @@ std::optional<double> Podil(std::string_view Text, const char** Duvod) {
     if (Duvod) *Duvod = Proc;
     return std::nullopt;
   };
-  constexpr const char* NeniCislo = "není desetinné číslo";
+  constexpr const char* NeniCislo = QT_TRANSLATE_NOOP("Volby", "není desetinné číslo");
   std::string_view t = Text;
   bool minus = false;
   if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
@@ -65,12 +66,14 @@ std::optional<double> Podil(std::string_view Text, const char** Duvod) {
   // The value as written is 0.D x 10^q, D the digits from the first nonzero
   // one; it exceeds 1 when q > 1, or q = 1 and D is not 1 followed by zeros.
   const std::size_t prvni = cislice.find_first_not_of('0');
-  if (minus) return odmitni(prvni == std::string::npos ? "má znaménko minus" : "je záporný");
+  if (minus)
+    return odmitni(prvni == std::string::npos ? QT_TRANSLATE_NOOP("Volby", "má znaménko minus")
+                                              : QT_TRANSLATE_NOOP("Volby", "je záporný"));
   if (prvni != std::string::npos) {
     const std::int64_t q = predTeckou - static_cast<std::int64_t>(prvni) + exponent;
     if (q > 1 || (q == 1 && (cislice[prvni] != '1' ||
                              cislice.find_first_not_of('0', prvni + 1) != std::string::npos)))
-      return odmitni("je větší než 1");
+      return odmitni(QT_TRANSLATE_NOOP("Volby", "je větší než 1"));
   }
 
   double x = 0;
@@ -169,10 +172,22 @@ struct TPopisVolby {
 };
 
 constexpr TPopisVolby PopisyVoleb[] = {
-    {"objem", "N"},     {"max-objem", "N"}, {"hmotnost", "N"},   {"tlak", "N"},
-    {"interval", "MS"}, {"odhod", "K:P"},   {"vypust", "K:P"},   {"zmena-intervalu", "K:MS"},
-    {"kroky", "N"},     {"kazdy", "N"},     {"souhrn", nullptr}, {"obrazek", "SOUBOR.png"},
-    {"rozmer", "ŠxV"},  {"jazyk", "KÓD"},   {"help", nullptr},   {"version", nullptr},
+    {"objem", "N"},
+    {"max-objem", "N"},
+    {"hmotnost", "N"},
+    {"tlak", "N"},
+    {"interval", "MS"},
+    {"odhod", "K:P"},
+    {"vypust", "K:P"},
+    {"zmena-intervalu", "K:MS"},
+    {"kroky", "N"},
+    {"kazdy", "N"},
+    {"souhrn", nullptr},
+    {"obrazek", QT_TRANSLATE_NOOP("Volby", "SOUBOR.png")},
+    {"rozmer", QT_TRANSLATE_NOOP("Volby", "ŠxV")},
+    {"jazyk", QT_TRANSLATE_NOOP("Volby", "KÓD")},
+    {"help", nullptr},
+    {"version", nullptr},
 };
 
 const TPopisVolby* NajdiVolbu(const QString& Jmeno) {
@@ -194,7 +209,10 @@ constexpr TZasahovaVolba ZasahoveVolby[] = {
 
 std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
-QString Uvozovky(const QString& s) { return QStringLiteral("„") + s + QStringLiteral("“"); }
+QString Uvozovky(const QString& s) {
+  //: A quoted value, in the quotation marks of the language.
+  return QCoreApplication::translate("Volby", "„%1“").arg(s);
+}
 
 /// A separate argument that reads as an option is never taken as the value
 /// of the option before it; a file whose name starts so is written ./--x.
@@ -215,7 +233,9 @@ TPruchod Projdi(const QStringList& a) {
   for (qsizetype i = 1; i < a.size(); ++i) {
     const QString& s = a[i];
     if (s == QLatin1StringView("--")) {
-      if (i + 1 < a.size()) p.Chyba = "neočekávaný argument " + Uvozovky(a[i + 1]);
+      if (i + 1 < a.size())
+        p.Chyba =
+            QCoreApplication::translate("Volby", "neočekávaný argument %1").arg(Uvozovky(a[i + 1]));
       break;
     }
     if (s.startsWith(QLatin1StringView("--"))) {
@@ -223,33 +243,35 @@ TPruchod Projdi(const QStringList& a) {
       const QString jmeno = s.mid(2, rovno < 0 ? -1 : rovno - 2);
       const TPopisVolby* v = NajdiVolbu(jmeno);
       if (!v) {
-        p.Chyba = "neznámá volba --" + jmeno;
+        p.Chyba = QCoreApplication::translate("Volby", "neznámá volba --%1").arg(jmeno);
         break;
       }
       if (v->Hodnota && rovno < 0) {
         if (i + 1 == a.size()) {
-          p.Chyba = "u volby --" + jmeno + " chybí hodnota " + v->Hodnota;
+          p.Chyba = QCoreApplication::translate("Volby", "u volby --%1 chybí hodnota %2")
+                        .arg(jmeno, QCoreApplication::translate("Volby", v->Hodnota));
           break;
         }
         if (VypadaJakoVolba(a[i + 1])) {
-          p.Chyba = "u volby --" + jmeno + " chybí hodnota " + v->Hodnota + ": " +
-                    Uvozovky(a[i + 1]) + " je volba";
+          p.Chyba =
+              QCoreApplication::translate("Volby", "u volby --%1 chybí hodnota %2: %3 je volba")
+                  .arg(jmeno, QCoreApplication::translate("Volby", v->Hodnota), Uvozovky(a[i + 1]));
           break;
         }
         ++i;
       } else if (!v->Hodnota && rovno >= 0) {
-        p.Chyba = "volba --" + jmeno + " nemá hodnotu";
+        p.Chyba = QCoreApplication::translate("Volby", "volba --%1 nemá hodnotu").arg(jmeno);
         break;
       }
       for (const auto& z : ZasahoveVolby)
         if (jmeno == QLatin1StringView(z.Jmeno)) p.PoradiZasahu.push_back(jmeno);
     } else if (s.size() > 1 && s[0] == '-') {
       if (s != QLatin1StringView("-h")) {
-        p.Chyba = "neznámá volba " + s;
+        p.Chyba = QCoreApplication::translate("Volby", "neznámá volba %1").arg(s);
         break;
       }
     } else {
-      p.Chyba = "neočekávaný argument " + Uvozovky(s);
+      p.Chyba = QCoreApplication::translate("Volby", "neočekávaný argument %1").arg(Uvozovky(s));
       break;
     }
   }
@@ -259,8 +281,9 @@ TPruchod Projdi(const QStringList& a) {
 /// "hodnota „X“ volby --Y" and what is wrong: a sentence, or after a colon
 /// the part of the value that is wrong.
 QString Spatne(const QString& Volba, const QString& Hodnota, const QString& Co) {
-  return "hodnota " + Uvozovky(Hodnota) + " volby --" + Volba + (Co.startsWith(':') ? "" : " ") +
-         Co;
+  return QCoreApplication::translate("Volby", "hodnota %1 volby --%2")
+             .arg(Uvozovky(Hodnota), Volba) +
+         (Co.startsWith(':') ? "" : " ") + Co;
 }
 
 /// Every value given to a numeric option must be valid; the last one counts.
@@ -270,7 +293,9 @@ std::optional<std::int32_t> CeleVolby(const QCommandLineParser& p, const char* V
   for (const QString& h : p.values(Volba)) {
     x = CeleCislo(Utf8(h));
     if (!x || *x < Min || *x > Max) {
-      Chyba = Spatne(Volba, h, QString("není celé číslo od %1 do %2").arg(Min).arg(Max));
+      Chyba = Spatne(
+          Volba, h,
+          QCoreApplication::translate("Volby", "není celé číslo od %1 do %2").arg(Min).arg(Max));
       return std::nullopt;
     }
   }
@@ -288,28 +313,33 @@ std::optional<TPlanovanyZasah> Zasah(const QString& Volba, TDruhZasahu Druh, con
   const std::string s = Utf8(Hodnota);
   const std::size_t dvojtecka = s.find(':');
   if (dvojtecka == std::string::npos)
-    return spatne(interval ? QString("nemá tvar K:MS (K celé číslo od 0, MS od %1 do %2)")
+    return spatne(interval ? QCoreApplication::translate(
+                                 "Volby", "nemá tvar K:MS (K celé číslo od 0, MS od %1 do %2)")
                                  .arg(IntervalMin)
                                  .arg(IntervalMax)
-                           : QString("nemá tvar K:P (K celé číslo od 0, P podíl od 0 do 1)"));
+                           : QCoreApplication::translate(
+                                 "Volby", "nemá tvar K:P (K celé číslo od 0, P podíl od 0 do 1)"));
   const qsizetype oddel = Hodnota.indexOf(':');
   const QString textKroku = Hodnota.left(oddel), textHodnoty = Hodnota.mid(oddel + 1);
   const auto k = CeleCislo(std::string_view(s).substr(0, dvojtecka));
   if (!k || *k < 0)
-    return spatne(": krok " + Uvozovky(textKroku) +
-                  QString(" není celé číslo od 0 do %1").arg(INT32_MAX));
+    return spatne(QCoreApplication::translate("Volby", ": krok %1 není celé číslo od 0 do %2")
+                      .arg(Uvozovky(textKroku), QString::number(INT32_MAX)));
   const std::string_view h = std::string_view(s).substr(dvojtecka + 1);
   if (interval) {
     const auto ms = CeleCislo(h);
     if (!ms || *ms < IntervalMin || *ms > IntervalMax)
-      return spatne(": interval " + Uvozovky(textHodnoty) +
-                    QString(" není celé číslo od %1 do %2 ms").arg(IntervalMin).arg(IntervalMax));
+      return spatne(
+          QCoreApplication::translate("Volby", ": interval %1 není celé číslo od %2 do %3 ms")
+              .arg(Uvozovky(textHodnoty), QString::number(IntervalMin),
+                   QString::number(IntervalMax)));
     return TPlanovanyZasah{*k, Druh, static_cast<double>(*ms)};
   }
   const char* duvod = "";
   const auto podil = Podil(h, &duvod);
   if (!podil)
-    return spatne(": podíl " + Uvozovky(textHodnoty) + " " + duvod + " (podíl je od 0 do 1)");
+    return spatne(QCoreApplication::translate("Volby", ": podíl %1 %2 (podíl je od 0 do 1)")
+                      .arg(Uvozovky(textHodnoty), QCoreApplication::translate("Volby", duvod)));
   return TPlanovanyZasah{*k, Druh, *podil};
 }
 
@@ -331,9 +361,11 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
     if (QLatin1StringView(v.Jmeno) == QLatin1StringView("help")) jmena.prepend("h");
     p.addOption(v.Hodnota ? QCommandLineOption(jmena, {}, v.Hodnota) : QCommandLineOption(jmena));
   }
-  if (!p.parse(Argumenty)) return chyba("chybné volání: " + p.errorText());
+  if (!p.parse(Argumenty))
+    return chyba(QCoreApplication::translate("Volby", "chybné volání: %1").arg(p.errorText()));
   if (!p.positionalArguments().isEmpty())
-    return chyba("neočekávaný argument " + Uvozovky(p.positionalArguments().first()));
+    return chyba(QCoreApplication::translate("Volby", "neočekávaný argument %1")
+                     .arg(Uvozovky(p.positionalArguments().first())));
 
   // Help and version win over every other option, but only over well-formed
   // ones: a malformed call stays malformed.
@@ -367,39 +399,49 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
   for (const QString& jmeno : pruchod.PoradiZasahu) {
     const QStringList hodnoty = p.values(jmeno);
     const qsizetype i = pouzito[jmeno]++;
-    if (i >= hodnoty.size()) return chyba("chybné volání u volby --" + jmeno);
+    if (i >= hodnoty.size())
+      return chyba(QCoreApplication::translate("Volby", "chybné volání u volby --%1").arg(jmeno));
     TDruhZasahu druh{};
     for (const auto& z : ZasahoveVolby)
       if (jmeno == QLatin1StringView(z.Jmeno)) druh = z.Druh;
     const auto zasah = Zasah(jmeno, druh, hodnoty[i], text);
     if (!zasah) return chyba(text);
     if (zasah->Krok < predchoziKrok)
-      return chyba("zásah --" + jmeno + " " + hodnoty[i] +
-                   QString(" má menší krok než předchozí zásah (%1); kroky zásahů nesmí klesat")
-                       .arg(predchoziKrok));
+      return chyba(QCoreApplication::translate(
+                       "Volby",
+                       "zásah --%1 %2 má menší krok než předchozí zásah (%3); kroky zásahů nesmí "
+                       "klesat")
+                       .arg(jmeno, hodnoty[i], QString::number(predchoziKrok)));
     predchoziKrok = zasah->Krok;
     v.Plan.Zasahy.push_back(*zasah);
   }
 
   v.Souhrn = p.isSet("souhrn");
-  if (v.Souhrn && p.isSet("kazdy")) return chyba("volby --kazdy a --souhrn nelze použít zároveň");
+  if (v.Souhrn && p.isSet("kazdy"))
+    return chyba(
+        QCoreApplication::translate("Volby", "volby --kazdy a --souhrn nelze použít zároveň"));
 
   if (p.isSet("obrazek")) {
     v.Obrazek = p.value("obrazek");
-    if (v.Obrazek.isEmpty()) return chyba("volba --obrazek potřebuje název souboru");
+    if (v.Obrazek.isEmpty())
+      return chyba(QCoreApplication::translate("Volby", "volba --obrazek potřebuje název souboru"));
     // Qt would write such a name as a different one.
     for (const QChar z : v.Obrazek)
       if (z.unicode() >= 0xdc80 && z.unicode() <= 0xdcff)
-        return chyba("název souboru " + Uvozovky(v.Obrazek) +
-                     " volby --obrazek není platný text v kódování UTF-8");
+        return chyba(
+            QCoreApplication::translate(
+                "Volby", "název souboru %1 volby --obrazek není platný text v kódování UTF-8")
+                .arg(Uvozovky(v.Obrazek)));
   }
   if (p.isSet("rozmer")) {
-    if (v.Obrazek.isEmpty()) return chyba("volba --rozmer platí jen s volbou --obrazek");
+    if (v.Obrazek.isEmpty())
+      return chyba(
+          QCoreApplication::translate("Volby", "volba --rozmer platí jen s volbou --obrazek"));
     for (const QString& h : p.values("rozmer")) {
       const auto rozmer = Rozmer(Utf8(h));
       if (!rozmer)
         return chyba(Spatne("rozmer", h,
-                            QString("nemá tvar ŠxV od %1x%2 do %3x%4")
+                            QCoreApplication::translate("Volby", "nemá tvar ŠxV od %1x%2 do %3x%4")
                                 .arg(RozmerMin.Sirka)
                                 .arg(RozmerMin.Vyska)
                                 .arg(RozmerMax.Sirka)
@@ -422,7 +464,8 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
 }
 
 QString Napoveda() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Volby",
       "Použití: oblakar-let [volby]\n"
       "Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře\n"
       "a vypíše ho, např. pro tabulkový procesor.\n"

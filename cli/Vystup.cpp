@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -89,20 +90,20 @@ const char* Duvod(int Chyba) {
   switch (Chyba) {
     case ENOSPC:
     case EDQUOT:
-      return "na disku není místo";
+      return QT_TRANSLATE_NOOP("Vystup", "na disku není místo");
     case EACCES:
     case EPERM:
-      return "chybí oprávnění";
+      return QT_TRANSLATE_NOOP("Vystup", "chybí oprávnění");
     case ENOENT:
-      return "adresář neexistuje";
+      return QT_TRANSLATE_NOOP("Vystup", "adresář neexistuje");
     case ENOTDIR:
-      return "část cesty není adresář";
+      return QT_TRANSLATE_NOOP("Vystup", "část cesty není adresář");
     case EISDIR:
-      return "je to adresář";
+      return QT_TRANSLATE_NOOP("Vystup", "je to adresář");
     case EROFS:
-      return "disk je jen pro čtení";
+      return QT_TRANSLATE_NOOP("Vystup", "disk je jen pro čtení");
     case ENAMETOOLONG:
-      return "název je příliš dlouhý";
+      return QT_TRANSLATE_NOOP("Vystup", "název je příliš dlouhý");
     default:
       return nullptr;
   }
@@ -116,6 +117,9 @@ void NactiPisma() {
   for (const int body : {8, 10, 12}) {
     zkouska.NastavVelikostPisma(body);
     zkouska.TextOut(0, 0, "0123456789 .-:/! km m/s t °C Balón Hmotnost Chyba výpočtu vypuštěn");
+    // The warnings as the program's language draws them.
+    for (const char* t : {TGraf::TextVypusteni, TGraf::TextHmotnosti, TGraf::TextChyby})
+      zkouska.TextOut(0, 0, Preloz("TGraf", t));
   }
 }
 
@@ -162,8 +166,9 @@ void Zprava(std::FILE* Chyby, const QString& Text) {
 
 bool ZapisSoubor(const QString& Jmeno, const QByteArray& Data, QString& Chyba) {
   auto selhal = [&](int Cislo) {
-    Chyba = QStringLiteral("obrázek „") + Jmeno + QStringLiteral("“ nelze zapsat");
-    if (const char* d = Duvod(Cislo)) Chyba += QStringLiteral(": ") + QString::fromUtf8(d);
+    Chyba = QCoreApplication::translate("Vystup", "obrázek „%1“ nelze zapsat").arg(Jmeno);
+    if (const char* d = Duvod(Cislo))
+      Chyba += QStringLiteral(": ") + QCoreApplication::translate("Vystup", d);
     return false;
   };
   const QFileInfo info(Jmeno);
@@ -255,7 +260,9 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
     NactiPisma();
     obraz = std::make_unique<TObrazovePlatno>(pas, BarvaOkna);
     if (obraz->Obraz().isNull() || !ZbyvaPamet()) {
-      Zprava(Chyby, QString("na obrázek %1x%2 nestačí paměť").arg(rozmer.Sirka).arg(vyskaPasu));
+      Zprava(Chyby, QCoreApplication::translate("Vystup", "na obrázek %1x%2 nestačí paměť")
+                        .arg(rozmer.Sirka)
+                        .arg(vyskaPasu));
       return KodChybaZapisu;
     }
   }
@@ -298,8 +305,9 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
       zakodovan = obraz->Obraz().save(&zapis, "PNG");
     }
     if (!zakodovan) {
-      Zprava(Chyby,
-             QString("na uložení obrázku %1x%2 nestačí paměť").arg(rozmer.Sirka).arg(vyskaPasu));
+      Zprava(Chyby, QCoreApplication::translate("Vystup", "na uložení obrázku %1x%2 nestačí paměť")
+                        .arg(rozmer.Sirka)
+                        .arg(vyskaPasu));
       kod = KodChybaZapisu;
     } else {
       QString chyba;
@@ -316,7 +324,7 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), Vystup);
   }
   if (std::fflush(Vystup) != 0 || std::ferror(Vystup)) {
-    Zprava(Chyby, "výstup nelze zapsat");
+    Zprava(Chyby, QCoreApplication::translate("Vystup", "výstup nelze zapsat"));
     kod = KodChybaZapisu;
   }
   return kod;

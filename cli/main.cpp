@@ -25,8 +25,9 @@ namespace {
 void ZpravaQt(QtMsgType Druh, const QMessageLogContext&, const QString& Text) {
   if (Druh == QtCriticalMsg) oblakar::cli::Zprava(stderr, Text);
   if (Druh == QtFatalMsg) {
-    oblakar::cli::Zprava(stderr,
-                         "obrázek nelze nakreslit, Qt selhalo: " + Text.section('\n', 0, 0));
+    oblakar::cli::Zprava(
+        stderr, QCoreApplication::translate("Vystup", "obrázek nelze nakreslit, Qt selhalo: %1")
+                    .arg(Text.section('\n', 0, 0)));
     _exit(oblakar::cli::KodChybaZapisu);
   }
 }
@@ -78,7 +79,7 @@ TStandardni OtevriStandardni() {
 int Vypis(const QByteArray& Text) {
   std::fwrite(Text.constData(), 1, static_cast<std::size_t>(Text.size()), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    oblakar::cli::Zprava(stderr, "výstup nelze zapsat");
+    oblakar::cli::Zprava(stderr, QCoreApplication::translate("Vystup", "výstup nelze zapsat"));
     return oblakar::cli::KodChybaZapisu;
   }
   return oblakar::cli::KodUspech;
@@ -120,7 +121,8 @@ int Beh(int argc, char* argv[], const TStandardni& Standardni) {
     return KodChybneVolani;
   }
   if (!Standardni.Vystup) {
-    Zprava(stderr, "standardní výstup je zavřený, není kam psát");
+    Zprava(stderr,
+           QCoreApplication::translate("Vystup", "standardní výstup je zavřený, není kam psát"));
     return KodChybaZapisu;
   }
   const TVolby& volby = *rozbor.Volby;
@@ -140,7 +142,10 @@ int main(int argc, char* argv[]) {
     return Beh(argc, argv, standardni);
   } catch (const std::bad_alloc&) {
     // Nothing that could need memory: a literal, unbuffered stderr.
-    std::fputs("oblakar-let: nestačí paměť\n", stderr);
+    std::fputs(oblakar::AktualniJazyk() == oblakar::TJazyk::Anglictina
+                   ? "oblakar-let: out of memory\n"
+                   : "oblakar-let: nestačí paměť\n",
+               stderr);
     return oblakar::cli::KodChybaZapisu;
   }
 }

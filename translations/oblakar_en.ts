@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>OModelu</name>
+    <message>
+        <source>&lt;h2&gt;Model letu balónu&lt;/h2&gt;&lt;p&gt;Program počítá svislý let balónu naplněného vodíkem. Balón se pohybuje jen nahoru a dolů a působí na něj tři síly: vztlak vzduchu, odpor vzduchu a tíha. Z nich program určí zrychlení a pohyb počítá po malých časových krocích Δt (pole „Časový interval řešení“, výchozí 100 ms = 0.1 s).&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;The model of the balloon&apos;s flight&lt;/h2&gt;&lt;p&gt;The program computes the vertical flight of a balloon filled with hydrogen. The balloon moves only up and down, and three forces act on it: the buoyancy of the air, the drag of the air and its weight. From them the program finds the acceleration, and it computes the motion in small time steps Δt (the field “Solver time step”, 100 ms = 0.1 s by default).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;1. Atmosféra&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Tlak&lt;/b&gt; vzduchu klesá s výškou h exponenciálně:&lt;/p&gt;&lt;p class=&quot;vzorec&quot;&gt;p(h) = p&lt;sub&gt;0&lt;/sub&gt; · e&lt;sup&gt;−h / 7200 m&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;kde p&lt;sub&gt;0&lt;/sub&gt; je tlak u země („Atmosferický tlak“ v parametrech balónu, výchozí 100000 Pa). Na každých 7200 m výšky klesne tlak e-krát, tedy asi na 37 %.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Teplota&lt;/b&gt; vzduchu T(h) je dána ve třech pásmech (h v metrech, T v kelvinech):&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot;&gt;&lt;tr&gt;&lt;td&gt;h &amp;lt; 12000 m&lt;/td&gt;&lt;td&gt;&lt;i&gt;T = 293 − 80 · h / 12000&lt;/i&gt;&lt;/td&gt;&lt;td&gt;od 20 °C u země klesá o 6.67 K na kilometr&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;12000 m ≤ h ≤ 23000 m&lt;/td&gt;&lt;td&gt;&lt;i&gt;T = 213&lt;/i&gt;&lt;/td&gt;&lt;td&gt;stálých −60 °C&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;h &amp;gt; 23000 m&lt;/td&gt;&lt;td&gt;&lt;i&gt;T = 213.16 + 60 · (h − 23000) / 20000&lt;/i&gt;&lt;/td&gt;&lt;td&gt;roste o 3 K na kilometr&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Ve 23 km je tak malý skok o 0.16 K. Údaj „Teplota“ ukazuje T − 273 ve °C.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Hustota&lt;/b&gt; vzduchu plyne ze stavové rovnice ideálního plynu:&lt;/p&gt;&lt;p class=&quot;vzorec&quot;&gt;ρ = p · M / (R · T)&lt;/p&gt;&lt;p&gt;s molární hmotností vzduchu M = 29 g/mol = 0.029 kg/mol a molární plynovou konstantou R = 8.3143 J/(mol·K). U země při 20 °C a 100000 Pa vychází ρ ≈ 1.19 kg/m&lt;sup&gt;3&lt;/sup&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;1. The atmosphere&lt;/h3&gt;&lt;p&gt;The air &lt;b&gt;pressure&lt;/b&gt; falls exponentially with the altitude h:&lt;/p&gt;&lt;p class=&quot;vzorec&quot;&gt;p(h) = p&lt;sub&gt;0&lt;/sub&gt; · e&lt;sup&gt;−h / 7200 m&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;where p&lt;sub&gt;0&lt;/sub&gt; is the pressure at the ground (“Ground air pressure” among the balloon&apos;s parameters, 100000 Pa by default). Every 7200 m of altitude the pressure falls by a factor of e, to about 37 %.&lt;/p&gt;&lt;p&gt;The air &lt;b&gt;temperature&lt;/b&gt; T(h) is given in three bands (h in metres, T in kelvins):&lt;/p&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot;&gt;&lt;tr&gt;&lt;td&gt;h &amp;lt; 12000 m&lt;/td&gt;&lt;td&gt;&lt;i&gt;T = 293 − 80 · h / 12000&lt;/i&gt;&lt;/td&gt;&lt;td&gt;from 20 °C at the ground it falls by 6.67 K per kilometre&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;12000 m ≤ h ≤ 23000 m&lt;/td&gt;&lt;td&gt;&lt;i&gt;T = 213&lt;/i&gt;&lt;/td&gt;&lt;td&gt;a steady −60 °C&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;h &amp;gt; 23000 m&lt;/td&gt;&lt;td&gt;&lt;i&gt;T = 213.16 + 60 · (h − 23000) / 20000&lt;/i&gt;&lt;/td&gt;&lt;td&gt;rises by 3 K per kilometre&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;At 23 km there is thus a small jump of 0.16 K. The read-out “Temp.” shows T − 273 in °C.&lt;/p&gt;&lt;p&gt;The air &lt;b&gt;density&lt;/b&gt; follows from the equation of state of an ideal gas:&lt;/p&gt;&lt;p class=&quot;vzorec&quot;&gt;ρ = p · M / (R · T)&lt;/p&gt;&lt;p&gt;with the molar mass of air M = 29 g/mol = 0.029 kg/mol and the molar gas constant R = 8.3143 J/(mol·K). At the ground, at 20 °C and 100000 Pa, this gives ρ ≈ 1.19 kg/m&lt;sup&gt;3&lt;/sup&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;2. Síly a zrychlení&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Vztlak&lt;/b&gt; (Archimédův zákon) je tíha vzduchu, který balón vytlačí: &lt;i&gt;F&lt;sub&gt;vz&lt;/sub&gt; = ρ · V · g&lt;/i&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Odpor vzduchu&lt;/b&gt; roste s druhou mocninou rychlosti a míří vždy proti pohybu: &lt;i&gt;F&lt;sub&gt;o&lt;/sub&gt; = ½ · C&lt;sub&gt;x&lt;/sub&gt; · ρ · A · v&lt;sup&gt;2&lt;/sup&gt;&lt;/i&gt;, se součinitelem odporu C&lt;sub&gt;x&lt;/sub&gt; = 0.37.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Průřez&lt;/b&gt; balónu roste s objemem: &lt;i&gt;A = (5.585 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;&lt;/i&gt; (A v m&lt;sup&gt;2&lt;/sup&gt;, V v m&lt;sup&gt;3&lt;/sup&gt;), tedy úměrně V&lt;sup&gt;2/3&lt;/sup&gt;, jako u tělesa, které se nafukuje a nemění tvar.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Tíha&lt;/b&gt; je &lt;i&gt;G = m · g&lt;/i&gt;, s tíhovým zrychlením g = 9.81 m/s&lt;sup&gt;2&lt;/sup&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Podle druhého Newtonova zákona je zrychlení balónu (kladné nahoru)&lt;/p&gt;&lt;p class=&quot;vzorec&quot;&gt;a = (F&lt;sub&gt;vz&lt;/sub&gt; − F&lt;sub&gt;o&lt;/sub&gt;) / m − g = ρ / m · (V · g − ½ · C&lt;sub&gt;x&lt;/sub&gt; · A · v · |v|) − g&lt;/p&gt;&lt;p&gt;Součin v · |v| dává odporu znaménko proti pohybu: při stoupání brzdí shora, při klesání zdola.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Hmotnost&lt;/b&gt; m, kterou síly urychlují, je hmotnost balónu bez vodíku m&lt;sub&gt;z&lt;/sub&gt; („Hmotnost (bez vodíku)“, výchozí 1500 kg; odhazováním zátěže klesá) a hmotnost vodíku:&lt;/p&gt;&lt;p class=&quot;vzorec&quot;&gt;m = m&lt;sub&gt;z&lt;/sub&gt; + V&lt;sub&gt;0&lt;/sub&gt; · p&lt;sub&gt;0&lt;/sub&gt; · 8.2099·10&lt;sup&gt;−7&lt;/sup&gt; kg/(m&lt;sup&gt;3&lt;/sup&gt;·Pa)&lt;/p&gt;&lt;p&gt;Číslo 8.2099·10&lt;sup&gt;−7&lt;/sup&gt; je podíl M&lt;sub&gt;v&lt;/sub&gt; / (R · T) pro vodík H&lt;sub&gt;2&lt;/sub&gt; s molární hmotností M&lt;sub&gt;v&lt;/sub&gt; = 2 g/mol při T = 293 K: tolik kilogramů má krychlový metr vodíku při tlaku 1 Pa. Výchozí balón (20000 m&lt;sup&gt;3&lt;/sup&gt; při 100000 Pa) nese 1641.98 kg vodíku, celkem tedy 3141.98 kg.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;2. Forces and acceleration&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Buoyancy&lt;/b&gt; (Archimedes&apos; principle) is the weight of the air the balloon displaces: &lt;i&gt;F&lt;sub&gt;b&lt;/sub&gt; = ρ · V · g&lt;/i&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Drag&lt;/b&gt; grows with the square of the velocity and always points against the motion: &lt;i&gt;F&lt;sub&gt;d&lt;/sub&gt; = ½ · C&lt;sub&gt;x&lt;/sub&gt; · ρ · A · v&lt;sup&gt;2&lt;/sup&gt;&lt;/i&gt;, with the drag coefficient C&lt;sub&gt;x&lt;/sub&gt; = 0.37.&lt;/li&gt;&lt;li&gt;The balloon&apos;s &lt;b&gt;cross-section&lt;/b&gt; grows with its volume: &lt;i&gt;A = (5.585 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;&lt;/i&gt; (A in m&lt;sup&gt;2&lt;/sup&gt;, V in m&lt;sup&gt;3&lt;/sup&gt;), that is in proportion to V&lt;sup&gt;2/3&lt;/sup&gt;, as for a body that inflates without changing its shape.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;weight&lt;/b&gt; is &lt;i&gt;G = m · g&lt;/i&gt;, with the gravitational acceleration g = 9.81 m/s&lt;sup&gt;2&lt;/sup&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;By Newton&apos;s second law the balloon&apos;s acceleration (positive upward) is&lt;/p&gt;&lt;p class=&quot;vzorec&quot;&gt;a = (F&lt;sub&gt;b&lt;/sub&gt; − F&lt;sub&gt;d&lt;/sub&gt;) / m − g = ρ / m · (V · g − ½ · C&lt;sub&gt;x&lt;/sub&gt; · A · v · |v|) − g&lt;/p&gt;&lt;p&gt;The product v · |v| gives the drag its sign against the motion: it brakes from above while climbing and from below while descending.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;mass&lt;/b&gt; m that the forces accelerate is the balloon&apos;s mass without hydrogen m&lt;sub&gt;z&lt;/sub&gt; (“Mass (no hydrogen)”, 1500 kg by default; dropping ballast lowers it) plus the mass of the hydrogen:&lt;/p&gt;&lt;p class=&quot;vzorec&quot;&gt;m = m&lt;sub&gt;z&lt;/sub&gt; + V&lt;sub&gt;0&lt;/sub&gt; · p&lt;sub&gt;0&lt;/sub&gt; · 8.2099·10&lt;sup&gt;−7&lt;/sup&gt; kg/(m&lt;sup&gt;3&lt;/sup&gt;·Pa)&lt;/p&gt;&lt;p&gt;The number 8.2099·10&lt;sup&gt;−7&lt;/sup&gt; is the ratio M&lt;sub&gt;h&lt;/sub&gt; / (R · T) for hydrogen H&lt;sub&gt;2&lt;/sub&gt; with the molar mass M&lt;sub&gt;h&lt;/sub&gt; = 2 g/mol at T = 293 K: the mass in kilograms of one cubic metre of hydrogen at a pressure of 1 Pa. The default balloon (20000 m&lt;sup&gt;3&lt;/sup&gt; at 100000 Pa) carries 1641.98 kg of hydrogen, 3141.98 kg in all.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;3. Objem balónu&lt;/h3&gt;&lt;p&gt;Vodík se s klesajícím tlakem rozpíná podle Boylova–Mariottova zákona (za stálé teploty): V = V&lt;sub&gt;0&lt;/sub&gt; · p&lt;sub&gt;0&lt;/sub&gt; / p, kde V&lt;sub&gt;0&lt;/sub&gt; je objem vodíku při tlaku u země („Objem balónu“, výchozí 20000 m&lt;sup&gt;3&lt;/sup&gt;). Obal se ale nemůže roztáhnout víc než na „Maximální objem“ V&lt;sub&gt;max&lt;/sub&gt; (výchozí 100000 m&lt;sup&gt;3&lt;/sup&gt;):&lt;/p&gt;&lt;p class=&quot;vzorec&quot;&gt;V = min(V&lt;sub&gt;0&lt;/sub&gt; · p&lt;sub&gt;0&lt;/sub&gt; / p, V&lt;sub&gt;max&lt;/sub&gt;)&lt;/p&gt;&lt;p&gt;Dokud obal není plný, vztlak na tlaku nezávisí: ρ · V = V&lt;sub&gt;0&lt;/sub&gt; · p&lt;sub&gt;0&lt;/sub&gt; · M / (R · T). Vzduch s výškou chladne (plyn v modelu ne), a tak vztlak do 12 km dokonce roste. Jakmile je obal plný, objem už neroste a vztlak s řidším vzduchem klesá; balón se ustálí ve výšce, kde se vztlak vyrovná s tíhou, a kolem ní chvíli kmitá. Hmotnost vodíku se plným obalem nemění, přebytečný plyn neuniká. Výchozí balón naplní obal asi v 11.6 km a nejvýš vystoupí asi do 28 km.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;3. The balloon&apos;s volume&lt;/h3&gt;&lt;p&gt;As the pressure falls, the hydrogen expands by Boyle&apos;s law (at constant temperature): V = V&lt;sub&gt;0&lt;/sub&gt; · p&lt;sub&gt;0&lt;/sub&gt; / p, where V&lt;sub&gt;0&lt;/sub&gt; is the volume of the hydrogen at the ground pressure (“Balloon volume”, 20000 m&lt;sup&gt;3&lt;/sup&gt; by default). The envelope, however, cannot stretch beyond the “Maximum volume” V&lt;sub&gt;max&lt;/sub&gt; (100000 m&lt;sup&gt;3&lt;/sup&gt; by default):&lt;/p&gt;&lt;p class=&quot;vzorec&quot;&gt;V = min(V&lt;sub&gt;0&lt;/sub&gt; · p&lt;sub&gt;0&lt;/sub&gt; / p, V&lt;sub&gt;max&lt;/sub&gt;)&lt;/p&gt;&lt;p&gt;While the envelope is not full, the buoyancy does not depend on the pressure: ρ · V = V&lt;sub&gt;0&lt;/sub&gt; · p&lt;sub&gt;0&lt;/sub&gt; · M / (R · T). The air cools with altitude (the gas in the model does not), so up to 12 km the buoyancy even grows. Once the envelope is full, the volume grows no more and the buoyancy falls with the thinner air; the balloon settles at the altitude where the buoyancy balances the weight, and oscillates around it for a while. A full envelope does not change the mass of the hydrogen: no surplus gas escapes. The default balloon fills its envelope at about 11.6 km and climbs to about 28 km at most.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;4. Výpočet kroku: Heunova metoda&lt;/h3&gt;&lt;p&gt;Pohybové rovnice dh/dt = v a dv/dt = a(h, v) program řeší Heunovou metodou (prediktor–korektor) s krokem Δt. V každém kroku:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;teplota T = T(h) v počáteční výšce kroku a zrychlení na začátku kroku &lt;i&gt;a&lt;sub&gt;1&lt;/sub&gt; = a(h, v)&lt;/i&gt;, ještě s objemem a průřezem z minulého kroku;&lt;/li&gt;&lt;li&gt;nový objem V a průřez A podle tlaku v počáteční výšce;&lt;/li&gt;&lt;li&gt;&lt;b&gt;prediktor&lt;/b&gt;: odhad konce kroku Eulerovou metodou, &lt;i&gt;h* = h + Δt · v&lt;/i&gt;, &lt;i&gt;v* = v + Δt · a&lt;sub&gt;1&lt;/sub&gt;&lt;/i&gt;, a v tomto odhadu zrychlení &lt;i&gt;a&lt;sub&gt;2&lt;/sub&gt; = a(h*, v*)&lt;/i&gt;;&lt;/li&gt;&lt;li&gt;&lt;b&gt;korektor&lt;/b&gt;: průměr obou zrychlení a obou rychlostí:&lt;br&gt;&lt;i&gt;v&lt;sub&gt;nová&lt;/sub&gt; = v + Δt/2 · (a&lt;sub&gt;1&lt;/sub&gt; + a&lt;sub&gt;2&lt;/sub&gt;)&lt;/i&gt;&lt;br&gt;&lt;i&gt;h&lt;sub&gt;nová&lt;/sub&gt; = h + Δt/2 · (v + v&lt;sub&gt;nová&lt;/sub&gt;)&lt;/i&gt;&lt;/li&gt;&lt;li&gt;čas letu &lt;i&gt;t = t + Δt&lt;/i&gt;.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Obě zrychlení se počítají se stejnou teplotou T z počáteční výšky kroku. Údaj „Zrychlení“ ukazuje a&lt;sub&gt;2&lt;/sub&gt;. Chyba metody klesá s druhou mocninou kroku: poloviční krok dá zhruba čtvrtinovou chybu.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;4. One step: Heun&apos;s method&lt;/h3&gt;&lt;p&gt;The program solves the equations of motion dh/dt = v and dv/dt = a(h, v) by Heun&apos;s method (predictor–corrector) with the step Δt. In each step:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;the temperature T = T(h) at the step&apos;s starting altitude, and the acceleration at the start of the step &lt;i&gt;a&lt;sub&gt;1&lt;/sub&gt; = a(h, v)&lt;/i&gt;, still with the volume and cross-section of the previous step;&lt;/li&gt;&lt;li&gt;the new volume V and cross-section A from the pressure at the starting altitude;&lt;/li&gt;&lt;li&gt;&lt;b&gt;predictor&lt;/b&gt;: an estimate of the step&apos;s end by Euler&apos;s method, &lt;i&gt;h* = h + Δt · v&lt;/i&gt;, &lt;i&gt;v* = v + Δt · a&lt;sub&gt;1&lt;/sub&gt;&lt;/i&gt;, and the acceleration at this estimate &lt;i&gt;a&lt;sub&gt;2&lt;/sub&gt; = a(h*, v*)&lt;/i&gt;;&lt;/li&gt;&lt;li&gt;&lt;b&gt;corrector&lt;/b&gt;: the mean of both accelerations and of both velocities:&lt;br&gt;&lt;i&gt;v&lt;sub&gt;new&lt;/sub&gt; = v + Δt/2 · (a&lt;sub&gt;1&lt;/sub&gt; + a&lt;sub&gt;2&lt;/sub&gt;)&lt;/i&gt;&lt;br&gt;&lt;i&gt;h&lt;sub&gt;new&lt;/sub&gt; = h + Δt/2 · (v + v&lt;sub&gt;new&lt;/sub&gt;)&lt;/i&gt;&lt;/li&gt;&lt;li&gt;the flight time &lt;i&gt;t = t + Δt&lt;/i&gt;.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Both accelerations use the same temperature T, that of the step&apos;s starting altitude. The read-out “Accel.” shows a&lt;sub&gt;2&lt;/sub&gt;. The method&apos;s error falls with the square of the step: half the step gives roughly a quarter of the error.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;5. Zásahy za letu&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Odhoď zátěž&lt;/b&gt; zmenší zbylou zátěž m&lt;sub&gt;z&lt;/sub&gt; o nastavený podíl (zaokrouhleno na celé kilogramy) a znovu sečte celkovou hmotnost; balón je lehčí a stoupá. Zátěž nikdy neklesne na 0 kg: kdyby měla, zbude 10 kg a v grafu se objeví „Hmotnost klesla na 0!“.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Vypusť vodík&lt;/b&gt; zmenší nynější objem V o nastavený podíl a o stejný podíl i hmotnost vodíku. Zbylý vodík se přepočte na tlak u země, &lt;i&gt;V&lt;sub&gt;0&lt;/sub&gt; = V · p / p&lt;sub&gt;0&lt;/sub&gt;&lt;/i&gt;, a od dalšího kroku se rozpíná z tohoto menšího množství. Balón ztratí vztlak a klesá. Objem nikdy neklesne pod 10&lt;sup&gt;−10&lt;/sup&gt; m&lt;sup&gt;3&lt;/sup&gt;: kdyby měl, zůstane na této hodnotě a v grafu se objeví „Balón je zcela vypuštěn!“.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;5. Interventions during the flight&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Drop ballast&lt;/b&gt; lowers the remaining ballast m&lt;sub&gt;z&lt;/sub&gt; by the chosen share (rounded to whole kilograms) and adds up the total mass again; the balloon is lighter and climbs. The ballast never falls to 0 kg: where it would, 10 kg remain and the plot shows “Mass has dropped to 0!”.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Release gas&lt;/b&gt; lowers the present volume V by the chosen share, and the mass of the hydrogen by the same share. The remaining hydrogen is converted to the ground pressure, &lt;i&gt;V&lt;sub&gt;0&lt;/sub&gt; = V · p / p&lt;sub&gt;0&lt;/sub&gt;&lt;/i&gt;, and from the next step it expands from this smaller amount. The balloon loses buoyancy and descends. The volume never falls below 10&lt;sup&gt;−10&lt;/sup&gt; m&lt;sup&gt;3&lt;/sup&gt;: where it would, it stays at this value and the plot shows “Balloon fully deflated!”.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;6. Konstanty&lt;/h3&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot;&gt;&lt;tr&gt;&lt;td&gt;g&lt;/td&gt;&lt;td&gt;9.81 m/s&lt;sup&gt;2&lt;/sup&gt;&lt;/td&gt;&lt;td&gt;tíhové zrychlení&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;C&lt;sub&gt;x&lt;/sub&gt;&lt;/td&gt;&lt;td&gt;0.37&lt;/td&gt;&lt;td&gt;součinitel odporu (bez jednotky)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;R&lt;/td&gt;&lt;td&gt;8.3143 J/(mol·K)&lt;/td&gt;&lt;td&gt;molární plynová konstanta&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;M&lt;/td&gt;&lt;td&gt;29 g/mol&lt;/td&gt;&lt;td&gt;molární hmotnost vzduchu&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;7200 m&lt;/td&gt;&lt;td&gt;výška, na které tlak klesne e-krát&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;8.2099·10&lt;sup&gt;−7&lt;/sup&gt; kg/(m&lt;sup&gt;3&lt;/sup&gt;·Pa)&lt;/td&gt;&lt;td&gt;hmotnost vodíku na m&lt;sup&gt;3&lt;/sup&gt; a Pa (2 g/mol při 293 K)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;5.585&lt;/td&gt;&lt;td&gt;součinitel průřezu v A = (5.585 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;10 kg&lt;/td&gt;&lt;td&gt;nejmenší zátěž, která po odhozu zbude&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;10&lt;sup&gt;−10&lt;/sup&gt; m&lt;sup&gt;3&lt;/sup&gt;&lt;/td&gt;&lt;td&gt;nejmenší objem po vypuštění vodíku&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;5300 s&lt;/td&gt;&lt;td&gt;nejdelší let&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Δt&lt;/td&gt;&lt;td&gt;10 až 200 ms (výchozí 100 ms)&lt;/td&gt;&lt;td&gt;časový krok výpočtu&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;6. Constants&lt;/h3&gt;&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot;&gt;&lt;tr&gt;&lt;td&gt;g&lt;/td&gt;&lt;td&gt;9.81 m/s&lt;sup&gt;2&lt;/sup&gt;&lt;/td&gt;&lt;td&gt;gravitational acceleration&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;C&lt;sub&gt;x&lt;/sub&gt;&lt;/td&gt;&lt;td&gt;0.37&lt;/td&gt;&lt;td&gt;drag coefficient (no unit)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;R&lt;/td&gt;&lt;td&gt;8.3143 J/(mol·K)&lt;/td&gt;&lt;td&gt;molar gas constant&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;M&lt;/td&gt;&lt;td&gt;29 g/mol&lt;/td&gt;&lt;td&gt;molar mass of air&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;7200 m&lt;/td&gt;&lt;td&gt;altitude over which the pressure falls by a factor of e&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;8.2099·10&lt;sup&gt;−7&lt;/sup&gt; kg/(m&lt;sup&gt;3&lt;/sup&gt;·Pa)&lt;/td&gt;&lt;td&gt;mass of hydrogen per m&lt;sup&gt;3&lt;/sup&gt; and Pa (2 g/mol at 293 K)&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;5.585&lt;/td&gt;&lt;td&gt;cross-section factor in A = (5.585 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;10 kg&lt;/td&gt;&lt;td&gt;least ballast left after a drop&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;10&lt;sup&gt;−10&lt;/sup&gt; m&lt;sup&gt;3&lt;/sup&gt;&lt;/td&gt;&lt;td&gt;least volume after a release of hydrogen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;5300 s&lt;/td&gt;&lt;td&gt;longest flight&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Δt&lt;/td&gt;&lt;td&gt;10 to 200 ms (100 ms by default)&lt;/td&gt;&lt;td&gt;time step of the computation&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;7. Konec letu&lt;/h3&gt;&lt;p&gt;Let skončí, když balón klesne pod zem (h &amp;lt; 0, stav „přistál“), nebo když čas letu přesáhne 5300 s (stav „dosažen časový limit 5300 s“). Skončí také, když výpočet přestane dávat čísla, například při nulové hmotnosti nebo nulovém tlaku (stav „chyba výpočtu“). Pak lze začít jen „Nový let“.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;7. The end of a flight&lt;/h3&gt;&lt;p&gt;A flight ends when the balloon sinks below the ground (h &amp;lt; 0, state “landed”), or when the flight time passes 5300 s (state “time limit of 5300 s reached”). It also ends when the computation stops giving numbers, for instance with a zero mass or a zero pressure (state “calculation error”). Then only “New flight” can start again.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;8. Co model zanedbává&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;vítr a jakýkoli vodorovný pohyb: balón se pohybuje jen svisle;&lt;/li&gt;&lt;li&gt;teplotu vodíku: objem se počítá, jako by plyn měl stále stejnou teplotu; že se vodík při rozpínání ochlazuje, od Slunce ohřívá a jeho teplota se liší od teploty vzduchu, model nesleduje;&lt;/li&gt;&lt;li&gt;prasknutí obalu: plný obal vydrží jakýkoli přetlak a přebytečný vodík neuniká ventilem;&lt;/li&gt;&lt;li&gt;unikání (difuzi) vodíku obalem;&lt;/li&gt;&lt;li&gt;vzduch, který balón při pohybu strhává s sebou;&lt;/li&gt;&lt;li&gt;změnu tíhového zrychlení s výškou, vlhkost vzduchu a skutečný průběh tlaku a teploty, který se den ode dne liší;&lt;/li&gt;&lt;li&gt;tvar balónu: průřez i odpor jsou dány jen objemem.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;8. What the model leaves out&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;wind and any horizontal motion: the balloon moves only vertically;&lt;/li&gt;&lt;li&gt;the temperature of the hydrogen: the volume is computed as if the gas always had the same temperature; that hydrogen cools as it expands, warms in the sun and differs in temperature from the air, the model does not follow;&lt;/li&gt;&lt;li&gt;bursting of the envelope: a full envelope withstands any overpressure, and no surplus hydrogen escapes through a valve;&lt;/li&gt;&lt;li&gt;hydrogen leaking (diffusing) through the envelope;&lt;/li&gt;&lt;li&gt;the air that the moving balloon drags along;&lt;/li&gt;&lt;li&gt;the change of the gravitational acceleration with altitude, the humidity of the air, and the real course of pressure and temperature, which differs from day to day;&lt;/li&gt;&lt;li&gt;the balloon&apos;s shape: cross-section and drag follow from the volume alone.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Sou&amp;bor</source>
@@ -33,10 +72,6 @@
     <message>
         <source>O programu Oblakar</source>
         <translation>About Oblakar</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Oblakar %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Simulátor svislého letu vodíkového balónu.&lt;/p&gt;&lt;p&gt;Šířeno podle licence GNU GPL verze 3 nebo pozdější.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Oblakar %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A simulator of the vertical flight of a hydrogen balloon.&lt;/p&gt;&lt;p&gt;Distributed under the GNU GPL, version 3 or later.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Hmotnost odhazované zátěže:</source>
@@ -134,6 +169,146 @@
         <source>°C</source>
         <translation>°C</translation>
     </message>
+    <message>
+        <source>O &amp;modelu</source>
+        <translation>About the &amp;model</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Oblakar %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Simulátor svislého letu vodíkového balónu modelovou atmosférou, s průběžným grafem výšky, rychlosti, zrychlení a teploty.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). Program je šířen bez jakékoli záruky.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Oblakar %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A simulator of the vertical flight of a hydrogen balloon through a model atmosphere, with a live plot of altitude, velocity, acceleration and temperature.&lt;/p&gt;&lt;p&gt;Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The program comes with no warranty of any kind.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>O modelu</source>
+        <translation>About the model</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Zavře toto okno; let běží dál</source>
+        <translation>Closes this window; the flight goes on</translation>
+    </message>
+    <message>
+        <source>Jakou část zbylé zátěže odhodí jedno stisknutí „Odhoď zátěž“: po 5 %, od 0 do 100 %</source>
+        <translation>What share of the remaining ballast one press of “Drop ballast” drops: in steps of 5 %, from 0 to 100 %</translation>
+    </message>
+    <message>
+        <source>Kolik zátěže odhodí příští stisknutí „Odhoď zátěž“, v kg</source>
+        <translation>How much ballast the next press of “Drop ballast” drops, in kg</translation>
+    </message>
+    <message>
+        <source>Odhodí tolik zátěže, kolik ukazuje pole vlevo (kg): balón je lehčí a stoupá</source>
+        <translation>Drops as much ballast as the field on the left shows (kg): the balloon is lighter and climbs</translation>
+    </message>
+    <message>
+        <source>Zbylá zátěž: hmotnost balónu bez vodíku, v kg</source>
+        <translation>Ballast left: the balloon&apos;s mass without hydrogen, in kg</translation>
+    </message>
+    <message>
+        <source>Časový krok výpočtu: kolik milisekund letu spočítá jeden krok řešení (10 až 200 ms)</source>
+        <translation>Time step of the computation: how many milliseconds of flight one step of the solver computes (10 to 200 ms)</translation>
+    </message>
+    <message>
+        <source>Jakou část nynějšího objemu vodíku vypustí jedno stisknutí „Vypusť vodík“: po 5 %, od 0 do 100 %</source>
+        <translation>What share of the present hydrogen volume one press of “Release gas” lets out: in steps of 5 %, from 0 to 100 %</translation>
+    </message>
+    <message>
+        <source>Kolik vodíku vypustí příští stisknutí „Vypusť vodík“, v m³</source>
+        <translation>How much hydrogen the next press of “Release gas” lets out, in m³</translation>
+    </message>
+    <message>
+        <source>Vypustí tolik vodíku, kolik ukazuje pole vlevo (m³): balón ztratí vztlak a klesá</source>
+        <translation>Lets out as much hydrogen as the field on the left shows (m³): the balloon loses buoyancy and descends</translation>
+    </message>
+    <message>
+        <source>Kolik kroků řešení proběhne mezi dvěma obnoveními údajů a grafu (2 až 1000)</source>
+        <translation>How many solver steps run between two updates of the read-outs and the plot (2 to 1000)</translation>
+    </message>
+    <message>
+        <source>Spustí let, nebo pokračuje v pozastaveném letu</source>
+        <translation>Starts the flight, or resumes a paused one</translation>
+    </message>
+    <message>
+        <source>Pozastaví let; START nebo „Další hodnota“ v něm pokračuje</source>
+        <translation>Pauses the flight; START or “Next value” resumes it</translation>
+    </message>
+    <message>
+        <source>Spočítá jen další dávku kroků (podle „Zobrazovat hodnoty po“) a obnoví údaje a graf</source>
+        <translation>Computes just the next batch of steps (as “Show values every” sets) and updates the read-outs and the plot</translation>
+    </message>
+    <message>
+        <source>Otevře parametry balónu a připraví nový let od země</source>
+        <translation>Opens the balloon&apos;s parameters and prepares a new flight from the ground</translation>
+    </message>
+    <message>
+        <source>Obnovovat údaje a graf po každém kroku řešení (let poběží pomaleji)</source>
+        <translation>Update the read-outs and the plot after every solver step (the flight runs slower)</translation>
+    </message>
+    <message>
+        <source>Výška balónu nad zemí, v km</source>
+        <translation>The balloon&apos;s height above the ground, in km</translation>
+    </message>
+    <message>
+        <source>Svislá rychlost balónu, v m/s (kladná nahoru, záporná dolů)</source>
+        <translation>The balloon&apos;s vertical velocity, in m/s (positive upward, negative downward)</translation>
+    </message>
+    <message>
+        <source>Svislé zrychlení balónu, v m/s² (kladné nahoru)</source>
+        <translation>The balloon&apos;s vertical acceleration, in m/s² (positive upward)</translation>
+    </message>
+    <message>
+        <source>Nynější objem vodíku v balónu, v m³</source>
+        <translation>The present volume of hydrogen in the balloon, in m³</translation>
+    </message>
+    <message>
+        <source>Teplota vzduchu ve výšce balónu, ve °C</source>
+        <translation>The air temperature at the balloon&apos;s height, in °C</translation>
+    </message>
+    <message>
+        <source>Doba letu od startu, v s</source>
+        <translation>Flight time since the start, in s</translation>
+    </message>
+    <message>
+        <source>Stav letu: připraven, letí, pozastaven, nebo proč let skončil</source>
+        <translation>State of the flight: ready, flying, paused, or why the flight ended</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>přistál</source>
+        <translation>landed</translation>
+    </message>
+    <message>
+        <source>dosažen časový limit %1 s</source>
+        <translation>time limit of %1 s reached</translation>
+    </message>
+    <message>
+        <source>chyba výpočtu</source>
+        <translation>calculation error</translation>
+    </message>
+    <message>
+        <source>letí</source>
+        <translation>flying</translation>
+    </message>
+    <message>
+        <source>pozastaven změnou velikosti okna</source>
+        <translation>paused by a window resize</translation>
+    </message>
+    <message>
+        <source>připraven</source>
+        <translation>ready</translation>
+    </message>
+    <message>
+        <source>pozastaven</source>
+        <translation>paused</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -176,6 +351,30 @@
     <message>
         <source>Pa</source>
         <translation>Pa</translation>
+    </message>
+    <message>
+        <source>Parametry balónu pro nový let; platí po stisknutí OK</source>
+        <translation>The balloon&apos;s parameters for a new flight; they apply once OK is pressed</translation>
+    </message>
+    <message>
+        <source>Objem vodíku v balónu při tlaku u země, v m³</source>
+        <translation>The volume of hydrogen in the balloon at the ground pressure, in m³</translation>
+    </message>
+    <message>
+        <source>Největší objem, na který se obal balónu může rozepnout, v m³</source>
+        <translation>The largest volume the balloon&apos;s envelope can stretch to, in m³</translation>
+    </message>
+    <message>
+        <source>Hmotnost balónu bez vodíku (obal, koš, náklad a zátěž), v kg</source>
+        <translation>The balloon&apos;s mass without hydrogen (envelope, basket, load and ballast), in kg</translation>
+    </message>
+    <message>
+        <source>Atmosférický tlak u země, v Pa</source>
+        <translation>The air pressure at the ground, in Pa</translation>
+    </message>
+    <message>
+        <source>Převezme parametry a připraví s nimi nový let</source>
+        <translation>Takes the parameters and prepares a new flight with them</translation>
     </message>
 </context>
 <context>
@@ -346,6 +545,319 @@
     <message>
         <source>Dřívější soubor zůstal beze změny.</source>
         <translation>The earlier file is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>Volby</name>
+    <message>
+        <source>není desetinné číslo</source>
+        <translation>is not a decimal number</translation>
+    </message>
+    <message>
+        <source>má znaménko minus</source>
+        <translation>has a minus sign</translation>
+    </message>
+    <message>
+        <source>je záporný</source>
+        <translation>is negative</translation>
+    </message>
+    <message>
+        <source>je větší než 1</source>
+        <translation>is greater than 1</translation>
+    </message>
+    <message>
+        <source>SOUBOR.png</source>
+        <translation>FILE.png</translation>
+    </message>
+    <message>
+        <source>ŠxV</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>KÓD</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <extracomment>A quoted value, in the quotation marks of the language.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>neočekávaný argument %1</source>
+        <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>neznámá volba --%1</source>
+        <translation>unknown option --%1</translation>
+    </message>
+    <message>
+        <source>u volby --%1 chybí hodnota %2</source>
+        <translation>option --%1 lacks its value %2</translation>
+    </message>
+    <message>
+        <source>u volby --%1 chybí hodnota %2: %3 je volba</source>
+        <translation>option --%1 lacks its value %2: %3 is an option</translation>
+    </message>
+    <message>
+        <source>volba --%1 nemá hodnotu</source>
+        <translation>option --%1 takes no value</translation>
+    </message>
+    <message>
+        <source>neznámá volba %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby --%2</source>
+        <translation>value %1 of option --%2</translation>
+    </message>
+    <message>
+        <source>není celé číslo od %1 do %2</source>
+        <translation>is not a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>nemá tvar K:MS (K celé číslo od 0, MS od %1 do %2)</source>
+        <translation>is not of the form K:MS (K a whole number from 0, MS from %1 to %2)</translation>
+    </message>
+    <message>
+        <source>nemá tvar K:P (K celé číslo od 0, P podíl od 0 do 1)</source>
+        <translation>is not of the form K:P (K a whole number from 0, P a share from 0 to 1)</translation>
+    </message>
+    <message>
+        <source>: krok %1 není celé číslo od 0 do %2</source>
+        <translation>: step %1 is not a whole number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>: interval %1 není celé číslo od %2 do %3 ms</source>
+        <translation>: time step %1 is not a whole number from %2 to %3 ms</translation>
+    </message>
+    <message>
+        <source>: podíl %1 %2 (podíl je od 0 do 1)</source>
+        <translation>: share %1 %2 (a share is from 0 to 1)</translation>
+    </message>
+    <message>
+        <source>chybné volání: %1</source>
+        <translation>malformed call: %1</translation>
+    </message>
+    <message>
+        <source>chybné volání u volby --%1</source>
+        <translation>malformed call at option --%1</translation>
+    </message>
+    <message>
+        <source>zásah --%1 %2 má menší krok než předchozí zásah (%3); kroky zásahů nesmí klesat</source>
+        <translation>intervention --%1 %2 has a smaller step than the intervention before it (%3); the interventions&apos; steps must not decrease</translation>
+    </message>
+    <message>
+        <source>volby --kazdy a --souhrn nelze použít zároveň</source>
+        <translation>options --kazdy and --souhrn cannot be used together</translation>
+    </message>
+    <message>
+        <source>volba --obrazek potřebuje název souboru</source>
+        <translation>option --obrazek needs a file name</translation>
+    </message>
+    <message>
+        <source>název souboru %1 volby --obrazek není platný text v kódování UTF-8</source>
+        <translation>file name %1 of option --obrazek is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>volba --rozmer platí jen s volbou --obrazek</source>
+        <translation>option --rozmer applies only with option --obrazek</translation>
+    </message>
+    <message>
+        <source>nemá tvar ŠxV od %1x%2 do %3x%4</source>
+        <translation>is not of the form WxH from %1x%2 to %3x%4</translation>
+    </message>
+    <message>
+        <source>Použití: oblakar-let [volby]
+Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře
+a vypíše ho, např. pro tabulkový procesor.
+
+Hodnota volby se píše za ni (--objem 5000) nebo za rovnítko (--objem=5000).
+Samostatný argument začínající „--“ není nikdy hodnotou předchozí volby, ale
+volbou: soubor s takovým názvem zapište jako ./--název nebo --obrazek=--název.
+
+Počáteční parametry (celá čísla v rozsahu 32 bitů, jako v dialogu nastavení):
+  --objem N               objem vodíku při tlaku u země, m³ (výchozí 20000)
+  --max-objem N           největší objem obalu, m³ (výchozí 100000)
+  --hmotnost N            hmotnost bez vodíku, kg (výchozí 1500)
+  --tlak N                tlak vzduchu u země, Pa (výchozí 100000)
+  --interval MS           interval řešení, 10 až 200 ms (výchozí 100)
+
+Zásahy, provedené za letu po K krocích (K celé číslo od 0; v pořadí zadání
+napříč všemi třemi volbami nesmí K klesat, zásahy se stejným K platí v tomto
+pořadí; zásah, k jehož kroku let nedoletí, se neprovede):
+  --odhod K:P             odhodí podíl P (0 až 1) zátěže
+  --vypust K:P            vypustí podíl P (0 až 1) objemu
+                          P je desetinné číslo s tečkou (např. 0.25 nebo 25e-2)
+                          bez znaménka minus; od 0 do 1 musí být přesně, jak
+                          je zapsané (1.00000000000000000001 je víc než 1),
+                          a zaokrouhlí se až potom (1e-400 je 0)
+  --zmena-intervalu K:MS  nastaví interval řešení MS (10 až 200 ms)
+
+Průběh a výstup:
+  --kroky N               zastaví let po N krocích (N od 0), i když let trvá
+  --kazdy N               vypíše jen kroky dělitelné N (N od 1) a vždy poslední
+  --souhrn                místo tabulky vypíše stav na konci letu jako JSON
+  --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno;
+                          soubor se zapíše celý dřív než výstup, a když to
+                          nejde, nezůstane po něm nic (dřívější soubor toho
+                          jména zůstane beze změny); kreslí se bez displeje,
+                          ať QT_QPA_PLATFORM říká cokoli
+  --rozmer ŠxV            jen s --obrazek: klientská plocha okna, výchozí
+                          1000x700, od 700x560 do 10000x10000; obrázek je pás
+                          grafu mezi panely, Š × (V − 140) bodů
+  --jazyk KÓD             jazyk textů, cs nebo en (výchozí podle systému);
+                          výstup je v obou stejný
+  -h, --help              vypíše tuto nápovědu (jsou-li ostatní volby správné)
+  --version               vypíše verzi (jsou-li ostatní volby správné)
+
+Tabulka CSV na standardním výstupu má hlavičku
+  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
+a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného
+kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.
+Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
+tlak, zatez, hmotnost (nekonečná hodnota je null), konec (&quot;cas&quot;, &quot;zem&quot;,
+&quot;chyba&quot; nebo &quot;kroky&quot;), popisky (texty, které let nakreslil do grafu:
+{&quot;cas&quot;, &quot;text&quot;}) a rozsahy (vyska_max_km, rychlost_max, rychlost_min).
+
+Návratové kódy:
+  0  let skončil, nebo byl zastaven volbou --kroky
+  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)
+  3  numerická chyba výpočtu (výstup je přesto vypsán)
+  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,
+     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost
+     před kódem 3)
+Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které
+nejsou UTF-8, v něm stojí zapsané jako \n, \t, \e, \xHH nebo \u{HHHH}.
+Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je
+v tu chvíli už celý zapsaný.
+</source>
+        <translation>Usage: oblakar-let [options]
+Flies one flight of a hydrogen balloon with the same model and plot as the
+Oblakar window and writes it out, e.g. for a spreadsheet.
+
+An option&apos;s value follows it (--objem 5000) or an equals sign (--objem=5000).
+A separate argument starting with &quot;--&quot; is never the value of the option
+before it but an option: write a file of such a name as ./--name or
+--obrazek=--name.
+
+Starting parameters (whole numbers within 32 bits, as in the settings dialog):
+  --objem N               hydrogen volume at the ground pressure, m³ (default 20000)
+  --max-objem N           largest volume of the envelope, m³ (default 100000)
+  --hmotnost N            mass without hydrogen, kg (default 1500)
+  --tlak N                air pressure at the ground, Pa (default 100000)
+  --interval MS           solver time step, 10 to 200 ms (default 100)
+
+Interventions, made during the flight after K steps (K a whole number from 0;
+in the order given, across all three options, K must not decrease; those with
+the same K apply in this order; one whose step the flight does not reach is
+not made):
+  --odhod K:P             drops the share P (0 to 1) of the ballast
+  --vypust K:P            releases the share P (0 to 1) of the volume
+                          P is a decimal number with a point (e.g. 0.25 or
+                          25e-2) without a minus sign; it must be from 0 to 1
+                          exactly as written (1.00000000000000000001 is more
+                          than 1), and is rounded only then (1e-400 is 0)
+  --zmena-intervalu K:MS  sets the solver time step to MS (10 to 200 ms)
+
+Course and output:
+  --kroky N               stops the flight after N steps (N from 0), even if it
+                          goes on
+  --kazdy N               writes only the steps divisible by N (N from 1), and
+                          always the last
+  --souhrn                instead of the table, writes the state at the end of
+                          the flight as JSON
+  --obrazek FILE.png      also saves the plot at the end of the flight, as the
+                          window shows it; the file is written whole before the
+                          output, and where that fails, nothing of it is left
+                          (an earlier file of that name stays unchanged); it is
+                          drawn without a display, whatever QT_QPA_PLATFORM says
+  --rozmer WxH            only with --obrazek: the window&apos;s client area, default
+                          1000x700, from 700x560 to 10000x10000; the image is
+                          the plot&apos;s band between the panels, W × (H − 140)
+                          pixels
+  --jazyk CODE            language of the texts, cs or en (default from the
+                          system); the output is the same in both
+  -h, --help              writes this help (if the other options are valid)
+  --version               writes the version (if the other options are valid)
+
+The CSV table on standard output has the header
+  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
+and one row after each step (SI units, temperature in K, after the step&apos;s
+interventions); the numbers read back exactly, non-finite values as nan, inf,
+-inf.
+JSON summary: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
+tlak, zatez, hmotnost (a non-finite value is null), konec (&quot;cas&quot;, &quot;zem&quot;,
+&quot;chyba&quot; or &quot;kroky&quot;), popisky (the texts the flight drew on the plot, in
+Czech: {&quot;cas&quot;, &quot;text&quot;}) and rozsahy (vyska_max_km, rychlost_max,
+rychlost_min).
+
+Exit codes:
+  0  the flight ended, or was stopped by --kroky
+  2  malformed call (one line on standard error, nothing on the output)
+  3  numerical failure of the computation (the output is written all the same)
+  4  the output or the image cannot be written: closed or full output, full
+     disk, lack of memory (one line on standard error; takes precedence over
+     code 3)
+An error message is always one line: control and invisible characters and
+bytes that are not UTF-8 are written in it as \n, \t, \e, \xHH or \u{HHHH}.
+A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
+is written whole by then.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Vystup</name>
+    <message>
+        <source>na disku není místo</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>chybí oprávnění</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>adresář neexistuje</source>
+        <translation>the directory does not exist</translation>
+    </message>
+    <message>
+        <source>část cesty není adresář</source>
+        <translation>a part of the path is not a directory</translation>
+    </message>
+    <message>
+        <source>je to adresář</source>
+        <translation>it is a directory</translation>
+    </message>
+    <message>
+        <source>disk je jen pro čtení</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>název je příliš dlouhý</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>obrázek „%1“ nelze zapsat</source>
+        <translation>image “%1” cannot be written</translation>
+    </message>
+    <message>
+        <source>na obrázek %1x%2 nestačí paměť</source>
+        <translation>not enough memory for a %1x%2 image</translation>
+    </message>
+    <message>
+        <source>na uložení obrázku %1x%2 nestačí paměť</source>
+        <translation>not enough memory to save the %1x%2 image</translation>
+    </message>
+    <message>
+        <source>výstup nelze zapsat</source>
+        <translation>the output cannot be written</translation>
+    </message>
+    <message>
+        <source>obrázek nelze nakreslit, Qt selhalo: %1</source>
+        <translation>the image cannot be drawn, Qt failed: %1</translation>
+    </message>
+    <message>
+        <source>standardní výstup je zavřený, není kam psát</source>
+        <translation>standard output is closed, there is nowhere to write</translation>
     </message>
 </context>
 </TS>

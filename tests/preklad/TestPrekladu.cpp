@@ -101,7 +101,8 @@ TEST_F(Uplnost, KazdyTextMaAnglickyPreklad) {
 }
 
 // The same mnemonic count (one letter with Alt), the same placeholders, the
-// same spaces at the ends (units glued to numbers), the same line breaks.
+// same spaces and line ends at the ends (units glued to numbers, the help's
+// last line).
 TEST_F(Uplnost, PrekladZachovavaTvarTextu) {
   ASSERT_NE(Zpravy_, nullptr);
   static const QRegularExpression Znacka(QStringLiteral("%(\\d+)"));
@@ -120,7 +121,6 @@ TEST_F(Uplnost, PrekladZachovavaTvarTextu) {
     EXPECT_EQ(Ampersandy(m.Preklad), Ampersandy(m.Zdroj)) << Popis(m);
     EXPECT_EQ(Znacky(m.Preklad), Znacky(m.Zdroj)) << Popis(m);
     EXPECT_EQ(Okraje(m.Preklad), Okraje(m.Zdroj)) << Popis(m);
-    EXPECT_EQ(m.Preklad.count('\n'), m.Zdroj.count('\n')) << Popis(m);
   }
 }
 

@@ -147,10 +147,15 @@ class TestPrekladuOken : public QObject {
   void Otevri(TJazyk Jazyk, QSize Klient) {
     QVERIFY(oblakar::NastavJazyk(Jazyk));
     Okno = std::make_unique<TForm1>();
-    Okno->resize(Klient + QSize(0, Okno->Nabidka()->sizeHint().height()));
+    // An empty size: the smallest the window takes.
+    Okno->resize(Klient.isValid() ? Klient + QSize(0, Okno->Nabidka()->sizeHint().height())
+                                  : QSize(1, 1));
     Okno->show();
     QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
-    QTRY_COMPARE(Okno->Klient()->size(), Klient);
+    if (Klient.isValid())
+      QTRY_COMPARE(Okno->Klient()->size(), Klient);
+    else
+      QTRY_COMPARE(Okno->Klient()->size(), Okno->Klient()->minimumSize());
   }
 
   /// Runs each item of the menus (but the one that closes the window) and
@@ -331,12 +336,13 @@ class TestPrekladuOken : public QObject {
 
   void CeleTexty_data() { Jazyky_data(); }
 
-  // At the design's size every caption is whole, legible (narrowed no more
-  // than the Czech ones need), inside its panel and over no other control;
-  // every button's and check box's text fits it.
+  // At the smallest window every caption is whole, legible (narrowed no
+  // more than the Czech ones need), inside its panel and over no other
+  // control; every button's and check box's text fits it.
   void CeleTexty() {
     QFETCH(int, Jazyk);
-    Otevri(static_cast<TJazyk>(Jazyk), QSize(760, 560));
+    Otevri(static_cast<TJazyk>(Jazyk), QSize());
+    QVERIFY(Okno->Klient()->width() >= 700 && Okno->Klient()->height() >= 560);
     for (QWidget* Koren :
          {static_cast<QWidget*>(Okno.get()), static_cast<QWidget*>(&Okno->Form2())}) {
       for (const QLabel* l : Koren->findChildren<QLabel*>()) {
