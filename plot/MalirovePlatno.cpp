@@ -58,11 +58,12 @@ bool Orizni(QPointF& a, QPointF& b, const QRectF& r) {
 
 }  // namespace
 
-TMalirovePlatno::TMalirovePlatno(TPas Pas, QRectF Cil, double Car) : Pas_(Pas), Cil_(Cil), Car_(Car) {
+TMalirovePlatno::TMalirovePlatno(TPas Pas, QRectF Cil, double Car)
+    : Pas_(Pas), Cil_(Cil), Car_(Car) {
   const double w = std::max(Pas.Sirka, 1), h = std::max(Pas.Vyska, 1);
   Meritko_ = std::min(Cil.width() / w, Cil.height() / h);
-  Posun_ = Cil.topLeft() +
-           QPointF((Cil.width() - w * Meritko_) / 2, (Cil.height() - h * Meritko_) / 2);
+  Posun_ =
+      Cil.topLeft() + QPointF((Cil.width() - w * Meritko_) / 2, (Cil.height() - h * Meritko_) / 2);
 }
 
 QPointF TMalirovePlatno::Bod(double x, double y) const {
@@ -90,17 +91,22 @@ void TMalirovePlatno::FillRect(int Vlevo, int Nahore, int Vpravo, int Dole) {
                           QPointF(Vpravo, static_cast<double>(Dole) - Pas_.Pocatek))
                        .intersected(Pas);
   if (r.isEmpty()) return;
-  // What the fill covers whole can no longer be seen.
-  std::erase_if(Polozky_, [&](const TPolozka& p) {
+  // What the fill covers whole can no longer be seen. A fill of the whole
+  // plot (a redraw) leaves only the band's edge, where lines cut at the band
+  // end: what lies there goes too, the redraw draws it again.
+  const QRectF Okraj = Pas.adjusted(-2, -2, 2, 2);
+  const QRectF Kryje = r.adjusted(-2, -2, 2, 2).contains(Pas) ? Okraj : r;
+  std::erase_if(Polozky_, [&](TPolozka& p) {
     switch (p.Druh) {
       case TDruh::Obdelnik:
       case TDruh::Text:
-        return r.contains(p.Obdelnik);
+        return Kryje.contains(p.Obdelnik);
       case TDruh::Cary:
-        for (const auto& c : p.Cary)
-          for (const QPointF& b : c)
-            if (!r.contains(b)) return false;
-        return true;
+        std::erase_if(p.Cary, [&](const std::vector<QPointF>& c) {
+          return std::all_of(c.begin(), c.end(),
+                             [&](const QPointF& b) { return Kryje.contains(b); });
+        });
+        return p.Cary.empty();
     }
     return false;
   });
@@ -156,8 +162,8 @@ void TMalirovePlatno::TextOut(int x, int y, const std::string& Text) {
   // painter measures it again with its own device.
   const QFontMetricsF m(Pismo(Body_));
   const QRectF Box(QPointF(x, Nahore), QSizeF(m.horizontalAdvance(t), m.height()));
-  Polozky_.push_back(
-      TPolozka{TDruh::Text, BarvaPisma_, Stetec_, TStylPera::psSolid, Body_, Box, Box.topLeft(), t, {}});
+  Polozky_.push_back(TPolozka{
+      TDruh::Text, BarvaPisma_, Stetec_, TStylPera::psSolid, Body_, Box, Box.topLeft(), t, {}});
 }
 
 void TMalirovePlatno::Dokonci(QPainter& Malir) {

@@ -54,12 +54,12 @@ class TMalirovePlatno final : public TPlatno {
   /// One item of the list, in band pixels (x right, y down from the band's top).
   struct TPolozka {
     TDruh Druh;
-    TBarva Barva;            // pen, fill, or the text's
-    TBarva Podklad;          // the box behind a text
-    TStylPera Styl;          // of lines
-    int Body = 0;            // of a text
-    QRectF Obdelnik;         // of a fill; a text's box as measured when drawn
-    QPointF Roh;             // a text's top-left corner
+    TBarva Barva;     // pen, fill, or the text's
+    TBarva Podklad;   // the box behind a text
+    TStylPera Styl;   // of lines
+    int Body = 0;     // of a text
+    QRectF Obdelnik;  // of a fill; a text's box as measured when drawn
+    QPointF Roh;      // a text's top-left corner
     QString Text;
     std::vector<std::vector<QPointF>> Cary;  // polylines of one pen
   };

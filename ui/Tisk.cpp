@@ -44,7 +44,7 @@ constexpr double SirkaGrafu = 540;
 constexpr double NahoreGrafu = 46;
 constexpr double TloustkaCar = 0.5;  // pt: a window pixel's line
 
-constexpr double Radek = 13;         // a table row
+constexpr double Radek = 13;          // a table row
 constexpr double SirkaSloupce = 250;  // a column of the journal
 constexpr double MeziSloupci = 17.6;
 
@@ -226,9 +226,8 @@ void Denik(QPainter& m, double y, double Dole, const TLet& Let) {
   const std::size_t Mista = static_cast<std::size_t>(RadkuVeSloupci) * Sloupcu;
   // One place goes to the line that says how many are left out.
   const std::size_t Ukazanych = Z.size() <= Mista ? Z.size() : Mista - 1;
-  const int Sloupce = static_cast<int>(
-      std::min<std::size_t>(Sloupcu, (Ukazanych + (Z.size() > Ukazanych ? 1 : 0) +
-                                      RadkuVeSloupci - 1) / RadkuVeSloupci));
+  const int Sloupce = static_cast<int>(std::min<std::size_t>(
+      Sloupcu, (Ukazanych + (Z.size() > Ukazanych ? 1 : 0) + RadkuVeSloupci - 1) / RadkuVeSloupci));
   // Columns within one: step, time, kind, amount.
   const double X[] = {0, 46, 112, 200, SirkaSloupce};
   for (int s = 0; s < Sloupce; ++s) {
@@ -259,8 +258,7 @@ void Denik(QPainter& m, double y, double Dole, const TLet& Let) {
     }
     const TZasah& z = Z[i];
     Text(m, QRectF(x + X[0], yr, X[1] - X[0] - 4, Radek), Qt::AlignRight, Q(Cele(z.Krok, 0)));
-    Text(m, QRectF(x + X[1], yr, X[2] - X[1] - 6, Radek), Qt::AlignRight,
-         Desetinne(Casy[i], 2));
+    Text(m, QRectF(x + X[1], yr, X[2] - X[1] - 6, Radek), Qt::AlignRight, Desetinne(Casy[i], 2));
     Text(m, QRectF(x + X[2], yr, X[3] - X[2], Radek), Qt::AlignLeft, Druh(z.Druh));
     Text(m, QRectF(x + X[3], yr, X[4] - X[3] - 2, Radek), Qt::AlignRight, Mnozstvi(z));
     m.setPen(QPen(SvetleSeda, 0.4));
@@ -303,14 +301,14 @@ void KresliZpravu(QPainter& m, const QRectF& Stranka, const TLet& Let, QDate Den
   const double x = SirkaGrafu + 22, w = SirkaStranky - x;
   const TParametry& p = Let.Parametry;
   double y = Nadpis(m, x, NahoreGrafu - 4, w, Tr(QT_TRANSLATE_NOOP("TTisk", "Parametry startu")));
-  y = Udaje(m, x, y, w,
-            {{Tr(QT_TRANSLATE_NOOP("TTisk", "Objem vodíku při zemi")), Q(Cele(p.Objem, 0)) + " m³"},
-             {Tr(QT_TRANSLATE_NOOP("TTisk", "Největší objem balónu")),
-              Q(Cele(p.ObjemMax, 0)) + " m³"},
-             {Tr(QT_TRANSLATE_NOOP("TTisk", "Hmotnost bez vodíku")), Q(Cele(p.Hmotnost, 0)) + " kg"},
-             {Tr(QT_TRANSLATE_NOOP("TTisk", "Tlak při zemi")), Q(Cele(p.Tlak, 0)) + " Pa"},
-             {Tr(QT_TRANSLATE_NOOP("TTisk", "Časový interval řešení")),
-              Q(Cele(Let.IntervalStartu, 0)) + " ms"}});
+  y = Udaje(
+      m, x, y, w,
+      {{Tr(QT_TRANSLATE_NOOP("TTisk", "Objem vodíku při zemi")), Q(Cele(p.Objem, 0)) + " m³"},
+       {Tr(QT_TRANSLATE_NOOP("TTisk", "Největší objem balónu")), Q(Cele(p.ObjemMax, 0)) + " m³"},
+       {Tr(QT_TRANSLATE_NOOP("TTisk", "Hmotnost bez vodíku")), Q(Cele(p.Hmotnost, 0)) + " kg"},
+       {Tr(QT_TRANSLATE_NOOP("TTisk", "Tlak při zemi")), Q(Cele(p.Tlak, 0)) + " Pa"},
+       {Tr(QT_TRANSLATE_NOOP("TTisk", "Časový interval řešení")),
+        Q(Cele(Let.IntervalStartu, 0)) + " ms"}});
 
   y = Nadpis(m, x, y + 10, w, Tr(QT_TRANSLATE_NOOP("TTisk", "Stav na konci")));
   using ext = long double;
@@ -389,7 +387,8 @@ QString UlozPdf(const QString& Cesta, const QByteArray& Data) {
   const QFileInfo info(Cesta);
   const QString jmeno = info.filePath();
   if (Data.isEmpty()) return Tr(QT_TRANSLATE_NOOP("TTisk", "PDF se nepodařilo vytvořit."));
-  if (info.isDir()) return Tr(QT_TRANSLATE_NOOP("TTisk", "PDF nejde uložit do „%1“: je to složka.")).arg(jmeno);
+  if (info.isDir())
+    return Tr(QT_TRANSLATE_NOOP("TTisk", "PDF nejde uložit do „%1“: je to složka.")).arg(jmeno);
   // QSaveFile would rename its temporary file over a device or a pipe.
   if (info.exists() && !info.isFile())
     return Tr(QT_TRANSLATE_NOOP("TTisk", "PDF nejde uložit do „%1“: není to obyčejný soubor."))
@@ -407,7 +406,8 @@ QString UlozPdf(const QString& Cesta, const QByteArray& Data) {
     QString t =
         Tr(QT_TRANSLATE_NOOP("TTisk", "PDF se nepodařilo uložit do „%1“, disk je možná plný."))
             .arg(jmeno);
-    if (byl) t += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("TTisk", "Dřívější soubor zůstal beze změny."));
+    if (byl)
+      t += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("TTisk", "Dřívější soubor zůstal beze změny."));
     return t;
   }
   return {};
@@ -421,8 +421,8 @@ TTiskOkna::TTiskOkna(QWidget* Okno, const oblakar::TLet& Let)
   AkceTisk_->setObjectName(QStringLiteral("AkceTisk"));
   // Some platforms (the offscreen one among them) bind no key to Print.
   const QList<QKeySequence> Klavesy = QKeySequence::keyBindings(QKeySequence::Print);
-  AkceTisk_->setShortcuts(Klavesy.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P)}
-                                            : Klavesy);
+  AkceTisk_->setShortcuts(
+      Klavesy.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_P)} : Klavesy);
   connect(AkceTisk_, &QAction::triggered, this, &TTiskOkna::Tiskni);
 
   AkcePdf_ = new QAction(tr("Exportovat do PD&F…"), Okno);
