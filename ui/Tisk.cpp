@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -444,6 +445,11 @@ TTiskOkna::TTiskOkna(QWidget* Okno, const oblakar::TLet& Let)
   };
   OznamChybu = [this](const QString& t) { QMessageBox::warning(Okno_, tr("Oblakar"), t); };
   Dnes = [] { return QDate::currentDate(); };
+}
+
+void TTiskOkna::PridejDoNabidky(QMenu* Nabidka) const {
+  Nabidka->addAction(AkceTisk_);
+  Nabidka->addAction(AkcePdf_);
 }
 
 void TTiskOkna::Tiskni() {

@@ -13,6 +13,7 @@
 #include "model/Let.h"
 
 class QAction;
+class QMenu;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -49,6 +50,8 @@ class TTiskOkna : public QObject {
 
   QAction* AkceTisk() const { return AkceTisk_; }
   QAction* AkcePdf() const { return AkcePdf_; }
+  /// Puts both items into a menu (the Soubor menu, a context menu of the plot).
+  void PridejDoNabidky(QMenu* Nabidka) const;
 
   /// The file to export to, or empty when cancelled (a save dialog by default).
   std::function<QString()> VyberSouborPdf;

@@ -177,8 +177,7 @@ void TForm1::VytvorNabidku() {
   MenuSoubor_ = Nabidka_->addMenu(QStringLiteral("Sou&bor"));
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
   Tisk_ = new TTiskOkna(this, Let);
-  MenuSoubor_->addAction(Tisk_->AkceTisk());
-  MenuSoubor_->addAction(Tisk_->AkcePdf());
+  Tisk_->PridejDoNabidky(MenuSoubor_);
   addAction(Tisk_->AkceTisk());
   MenuSoubor_->addSeparator();
   QAction* Konec = MenuSoubor_->addAction(QStringLiteral("&Konec"), this, &QWidget::close);

@@ -20,6 +20,7 @@
 
 #include "model/Plan.h"
 #include "scenarios/Scenare.h"
+#include "scenarios/StavLetu.h"
 #include "ui/Tisk.h"
 #include "ui/Unit1.h"
 
@@ -228,6 +229,8 @@ class TestTisku : public QObject {
   void ExportZOkna() {
     auto o = Okno();
     ProletetPlan(o->Let, scenare::VypusteniAOdhod());
+    const scenare::TPolozky Stav = scenare::StavLetu(o->Let);
+    const QImage Obraz = o->Platno.Obraz().copy();
     QMenu* m = o->MenuSoubor();
     QAction* Pdf = o->findChild<QAction*>(QStringLiteral("AkceExportPdf"));
     QAction* Tisk = o->findChild<QAction*>(QStringLiteral("AkceTisk"));
@@ -253,8 +256,9 @@ class TestTisku : public QObject {
     const QString Text_ = Text(Cesta(QStringLiteral("z-okna.pdf")));
     QVERIFY(Text_.contains(QStringLiteral("Datum: 22. 12. 2026")));
     QVERIFY(Text_.contains(QStringLiteral("30000 3000.00 odhoz zátěže 150 kg")));
-    // The window's flight is left as it was.
-    QCOMPARE(o->Let.PocetKroku, 53000);
+    // The page replays a copy: the window's flight and plot are left as they were.
+    QVERIFY(scenare::StavLetu(o->Let) == Stav);
+    QVERIFY(o->Platno.Obraz() == Obraz);
 
     // Cancelled: nothing written, nothing said.
     t.VyberSouborPdf = [] { return QString(); };
