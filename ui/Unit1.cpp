@@ -22,6 +22,7 @@
 
 #include "plot/Cisla.h"
 #include "ui/Popisek.h"
+#include "ui/Tisk.h"
 #include "ui/Unit2.h"
 
 using oblakar::Cele;
@@ -175,6 +176,10 @@ void TForm1::VytvorNabidku() {
   // Mnemonics clear of the panel's S, T, D, N, O and V.
   MenuSoubor_ = Nabidka_->addMenu(tr("Sou&bor"));
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
+  Tisk_ = new TTiskOkna(this, Let);
+  Tisk_->PridejDoNabidky(MenuSoubor_);
+  addAction(Tisk_->AkceTisk());
+  MenuSoubor_->addSeparator();
   QAction* Konec = MenuSoubor_->addAction(tr("&Konec"), this, &QWidget::close);
   Konec->setObjectName(QStringLiteral("AkceKonec"));
   // Some platforms (the offscreen one among them) bind no key to Quit.

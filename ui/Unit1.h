@@ -19,6 +19,7 @@ class QSlider;
 class QSpinBox;
 class QTimer;
 class TForm2;
+class TTiskOkna;
 
 class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   Q_OBJECT
@@ -54,6 +55,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   /// The menus: the flight and its files, and help.
   QMenu* MenuSoubor() const { return MenuSoubor_; }
   QMenu* MenuNapoveda() const { return MenuNapoveda_; }
+  /// Printing and the PDF export of the current flight (their menu items too).
+  TTiskOkna* Tisk() const { return Tisk_; }
 
   // Handlers.
   void Inicializuj();
@@ -114,6 +117,7 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QMenuBar* Nabidka_ = nullptr;
   QMenu* MenuSoubor_ = nullptr;
   QMenu* MenuNapoveda_ = nullptr;
+  TTiskOkna* Tisk_ = nullptr;
   QWidget* Klient_ = nullptr;
   QFrame* Panel1 = nullptr;
   QFrame* Panel2 = nullptr;
