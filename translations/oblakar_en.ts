@@ -548,6 +548,220 @@
     </message>
 </context>
 <context>
+    <name>TTisk</name>
+    <message>
+        <source>odhoz zátěže</source>
+        <translation>ballast drop</translation>
+    </message>
+    <message>
+        <source>vypuštění vodíku</source>
+        <translation>hydrogen release</translation>
+    </message>
+    <message>
+        <source>změna intervalu</source>
+        <translation>time step change</translation>
+    </message>
+    <message>
+        <source>Let ještě neskončil.</source>
+        <translation>The flight has not ended yet.</translation>
+    </message>
+    <message>
+        <source>Let dosáhl nejdelší doby letu 5300 s.</source>
+        <translation>The flight reached the longest flight time of 5300 s.</translation>
+    </message>
+    <message>
+        <source>Balón přistál: klesl zpět na zem.</source>
+        <translation>The balloon landed: it came back down to the ground.</translation>
+    </message>
+    <message>
+        <source>Let byl ukončen chybou výpočtu.</source>
+        <translation>The flight was ended by a calculation error.</translation>
+    </message>
+    <message>
+        <source>výška</source>
+        <translation>altitude</translation>
+    </message>
+    <message>
+        <source>rychlost</source>
+        <translation>velocity</translation>
+    </message>
+    <message>
+        <source>zrychlení</source>
+        <translation>acceleration</translation>
+    </message>
+    <message>
+        <source>teplota</source>
+        <translation>temperature</translation>
+    </message>
+    <message>
+        <source>… a další %1 zásahy</source>
+        <translation>… and %1 more interventions</translation>
+    </message>
+    <message>
+        <source>… a dalších %1 zásahů</source>
+        <translation>… and %1 more interventions</translation>
+    </message>
+    <message>
+        <source>Zásahy během letu (%1)</source>
+        <translation>Interventions during the flight (%1)</translation>
+    </message>
+    <message>
+        <source>Během letu nebyl proveden žádný zásah.</source>
+        <translation>No intervention was made during the flight.</translation>
+    </message>
+    <message>
+        <source>krok</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>čas (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>zásah</source>
+        <translation>intervention</translation>
+    </message>
+    <message>
+        <source>množství</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>Let vodíkového balónu</source>
+        <translation>Flight of a hydrogen balloon</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Oblakar: simulace svislého letu vodíkového balónu</source>
+        <translation>Oblakar: simulation of the vertical flight of a hydrogen balloon</translation>
+    </message>
+    <message>
+        <source>Parametry startu</source>
+        <translation>Starting parameters</translation>
+    </message>
+    <message>
+        <source>Objem vodíku při zemi</source>
+        <translation>Hydrogen volume at the ground</translation>
+    </message>
+    <message>
+        <source>Největší objem balónu</source>
+        <translation>Largest balloon volume</translation>
+    </message>
+    <message>
+        <source>Hmotnost bez vodíku</source>
+        <translation>Mass without hydrogen</translation>
+    </message>
+    <message>
+        <source>Tlak při zemi</source>
+        <translation>Pressure at the ground</translation>
+    </message>
+    <message>
+        <source>Časový interval řešení</source>
+        <translation>Solver time step</translation>
+    </message>
+    <message>
+        <source>Stav na konci</source>
+        <translation>State at the end</translation>
+    </message>
+    <message>
+        <source>Čas letu</source>
+        <translation>Flight time</translation>
+    </message>
+    <message>
+        <source>Počet kroků</source>
+        <translation>Number of steps</translation>
+    </message>
+    <message>
+        <source>Výška</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Zrychlení</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>Objem</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Teplota vzduchu</source>
+        <translation>Air temperature</translation>
+    </message>
+    <message>
+        <source>Zbylá zátěž</source>
+        <translation>Ballast left</translation>
+    </message>
+    <message>
+        <source>Konec letu</source>
+        <translation>End of the flight</translation>
+    </message>
+    <message>
+        <source>PDF se nepodařilo vytvořit.</source>
+        <translation>The PDF could not be made.</translation>
+    </message>
+    <message>
+        <source>PDF nejde uložit do „%1“: je to složka.</source>
+        <translation>The PDF cannot be saved to “%1”: it is a folder.</translation>
+    </message>
+    <message>
+        <source>PDF nejde uložit do „%1“: není to obyčejný soubor.</source>
+        <translation>The PDF cannot be saved to “%1”: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>PDF nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
+        <translation>The PDF cannot be saved to “%1”: this folder or file is not writable.</translation>
+    </message>
+    <message>
+        <source>PDF se nepodařilo uložit do „%1“, disk je možná plný.</source>
+        <translation>The PDF could not be saved to “%1”; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>Dřívější soubor zůstal beze změny.</source>
+        <translation>The earlier file is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>TTiskOkna</name>
+    <message>
+        <source>&amp;Tisk…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Exportovat do PD&amp;F…</source>
+        <translation>Export to P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Exportovat do PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>let.pdf</source>
+        <translation>flight.pdf</translation>
+    </message>
+    <message>
+        <source>Tisk letu</source>
+        <translation>Print the flight</translation>
+    </message>
+    <message>
+        <source>Oblakar</source>
+        <translation>Oblakar</translation>
+    </message>
+    <message>
+        <source>Tisk se nepodařilo spustit: tiskárna není dostupná.</source>
+        <translation>Printing could not start: no printer is available.</translation>
+    </message>
+</context>
+<context>
     <name>Volby</name>
     <message>
         <source>není desetinné číslo</source>
