@@ -154,10 +154,18 @@ done
 # oblakar-let.1 lists every option and every exit code of the runner's help.
 # Two options of the flight file are documented ahead of the help.
 f="$share/man/man1/oblakar-let.1.gz"
-napoveda=$("$tmp/balik/usr/bin/oblakar-let" --help)
+# The Czech help, whatever the machine's language; the English one lists the
+# same options.
+napoveda=$("$tmp/balik/usr/bin/oblakar-let" --jazyk cs --help)
+volby_help() { grep -E '^  (-h, )?--[a-z]' | grep -oE -- '--[a-z][a-z-]*'; }
+if [ "$(volby_help <<<"$napoveda")" = "$("$tmp/balik/usr/bin/oblakar-let" --jazyk en --help | volby_help)" ]; then
+  ok "oblakar-let --help lists the same options in Czech and in English"
+else
+  spatne "oblakar-let --help: the English help lists other options than the Czech one"
+fi
 man_volby=$(zcat "$f")
 chybi=()
-for v in $(grep -E '^  (-h, )?--[a-z]' <<<"$napoveda" | grep -oE -- '--[a-z][a-z-]*') --let --uloz-let; do
+for v in $(volby_help <<<"$napoveda") --let --uloz-let; do
   # An option's own entry: a bold tag line, not just a mention in the text.
   grep -qE -- "^\\.B[IR]? .*${v//-/\\\\-}([ \"]|\$)" <<<"$man_volby" || chybi+=("$v")
 done
