@@ -63,7 +63,9 @@ QString UlozBezpecne(const QString& Cesta, const std::function<bool(QSaveFile&)>
   if (info.exists() && !info.isFile()) return Tr(texty::Neobycejny).arg(jmeno);
   const bool byl = info.exists();
   QSaveFile f(Cesta);
-  if (!f.open(QIODevice::WriteOnly)) return Tr(texty::Otevrit).arg(jmeno);
+  // Unbuffered: a write cut short at a size limit shows as a short count;
+  // through the buffer it would pass as saved, the file truncated.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Tr(texty::Otevrit).arg(jmeno);
   const bool zapsano = Zapis(f) && f.error() == QFileDevice::NoError;
   if (!zapsano) f.cancelWriting();
   if (Zruseno && *Zruseno) return {};
@@ -88,6 +90,13 @@ QString SPriponou(const QString& Cesta, const char* Pripona) {
   return i.dir().filePath(i.completeBaseName() + QLatin1Char('.') + QLatin1String(Pripona));
 }
 
+/// The platform's keys for a standard action, or Ctrl with Nahradni where
+/// the platform binds none (the offscreen one).
+QList<QKeySequence> Klavesy(QKeySequence::StandardKey Klavesa, Qt::Key Nahradni) {
+  const QList<QKeySequence> k = QKeySequence::keyBindings(Klavesa);
+  return k.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Nahradni)} : k;
+}
+
 /// Steps flown between two looks at the events while the CSV is written.
 constexpr std::int32_t KrokuMeziUdalostmi = 4096;
 
@@ -101,10 +110,10 @@ void TForm1::VytvorNabidkuSouboru() {
     };
 
   const auto akce = [this](const char* Jmeno, const QString& Text, auto Obsluha,
-                           QKeySequence::StandardKey Klavesa = QKeySequence::UnknownKey) {
+                           const QList<QKeySequence>& Klavesy_ = {}) {
     auto* a = new QAction(Text, this);
     a->setObjectName(QString::fromLatin1(Jmeno));
-    if (Klavesa != QKeySequence::UnknownKey) a->setShortcuts(Klavesa);
+    a->setShortcuts(Klavesy_);
     connect(a, &QAction::triggered, this, Obsluha);
     // The shortcuts work wherever the focus is in the window; a text field
     // with the focus keeps Ctrl+C for its own text.
@@ -112,14 +121,14 @@ void TForm1::VytvorNabidkuSouboru() {
     return a;
   };
   // Mnemonics unique in this menu; the panel's letters do not bind inside it.
-  QAction* otevrit =
-      akce("AkceOtevrit", tr("&Otevřít let…"), &TForm1::OtevritClick, QKeySequence::Open);
-  QAction* ulozit =
-      akce("AkceUlozit", tr("&Uložit let…"), &TForm1::UlozitClick, QKeySequence::Save);
+  QAction* otevrit = akce("AkceOtevrit", tr("&Otevřít let…"), &TForm1::OtevritClick,
+                          Klavesy(QKeySequence::Open, Qt::Key_O));
+  QAction* ulozit = akce("AkceUlozit", tr("&Uložit let…"), &TForm1::UlozitClick,
+                         Klavesy(QKeySequence::Save, Qt::Key_S));
   QAction* csv = akce("AkceCsv", tr("Exportovat data do &CSV…"), &TForm1::CsvClick);
   QAction* png = akce("AkcePng", tr("Exportovat graf do P&NG…"), &TForm1::PngClick);
-  QAction* kopie =
-      akce("AkceKopirovat", tr("Kopírovat &graf"), &TForm1::KopirujGraf, QKeySequence::Copy);
+  QAction* kopie = akce("AkceKopirovat", tr("Kopírovat &graf"), &TForm1::KopirujGraf,
+                        Klavesy(QKeySequence::Copy, Qt::Key_C));
   MenuSoubor_->addAction(otevrit);
   MenuSoubor_->addAction(ulozit);
   MenuSoubor_->addSeparator();
