@@ -242,6 +242,9 @@ bool TForm1::OtevriSoubor(const QString& Cesta) {
   Let.PodilOdhozu = s.PodilOdhozu;
   Let.PodilVypusteni = s.PodilVypusteni;
   UkazUdajeOtevreneho();
+  PozastavenoZmenou = false;
+  UkazCas();
+  UkazStav();
   PosledniSoubor = Cesta;
   UkazZmenu();
   QApplication::restoreOverrideCursor();

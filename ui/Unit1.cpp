@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -165,6 +164,9 @@ TForm1::TForm1(QWidget* Rodic)
   VytvorOvladani();
   Inicializuj();
   Form2_ = new TForm2(this);
+  PridejPopisy();
+  UkazCas();
+  UkazStav();
 }
 
 TForm1::~TForm1() = default;
@@ -186,17 +188,7 @@ void TForm1::VytvorNabidku() {
   // The shortcuts of the menus' items work wherever the focus is in the window.
   addAction(Konec);
 
-  MenuNapoveda_ = Nabidka_->addMenu(QStringLiteral("Ná&pověda"));
-  MenuNapoveda_->setObjectName(QStringLiteral("MenuNapoveda"));
-  QAction* OProgramu = MenuNapoveda_->addAction(QStringLiteral("O p&rogramu"), this, [this] {
-    QMessageBox::about(this, QStringLiteral("O programu Oblakar"),
-                       QStringLiteral("<p><b>Oblakar %1</b></p>"
-                                      "<p>Simulátor svislého letu vodíkového balónu.</p>"
-                                      "<p>Šířeno podle licence GNU GPL verze 3 nebo pozdější.</p>")
-                           .arg(QStringLiteral(OBLAKAR_VERZE)));
-  });
-  OProgramu->setObjectName(QStringLiteral("AkceOProgramu"));
-  OProgramu->setMenuRole(QAction::AboutRole);
+  VytvorNapovedu();
 }
 
 void TForm1::VytvorOvladani() {
@@ -252,6 +244,7 @@ void TForm1::VytvorOvladani() {
   Popisek(p, "Label5", QStringLiteral("Teplota"), 568, 12, PxOkna, 38);
   EditTeplota = Udaj(p, "EditTeplota", 607, 8, 56);
   Popisek(p, "Label21", QStringLiteral("°C"), 666, 12, PxOkna);
+  VytvorCasAStav();
 
   QWidget* Poradi[] = {Start,
                        Stop,
@@ -328,6 +321,7 @@ void TForm1::Simulace_letu() {
   EditObjem->setText(Formatuj(Let.AktObjem, FormatObjemu));
   EditTeplota->setText(Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
   UkazVypoustenyObjem();
+  UkazCas();
 
   if (Let.LetSkoncil()) LetUkoncen();
   UkazZmenu();
@@ -340,6 +334,8 @@ void TForm1::StartClick() {
   Dalsi->setEnabled(false);
   Stop->setEnabled(true);
   Timer->start();
+  PozastavenoZmenou = false;
+  UkazStav();
 }
 
 void TForm1::StopClick() {
@@ -347,12 +343,16 @@ void TForm1::StopClick() {
   Stop->setEnabled(false);
   Start->setEnabled(true);
   Dalsi->setEnabled(true);
+  PozastavenoZmenou = false;
+  UkazStav();
 }
 
 void TForm1::DalsiClick() {
   Vypust->setEnabled(true);
   Odhod->setEnabled(true);
+  PozastavenoZmenou = false;
   Simulace_letu();
+  UkazStav();
 }
 
 void TForm1::NovyClick() {
@@ -388,6 +388,9 @@ void TForm1::NovyClick() {
   Dalsi->setEnabled(true);
   Vypust->setEnabled(false);
   Odhod->setEnabled(false);
+  PozastavenoZmenou = false;
+  UkazCas();
+  UkazStav();
   UkazZmenu();
 }
 
@@ -441,6 +444,7 @@ void TForm1::VypustClick() {
 
 void TForm1::FormResize() {
   // A resize pauses a running flight; Start resumes it.
+  if (Timer->isActive()) PozastavenoZmenou = true;
   Timer->stop();
   Stop->setEnabled(false);
 
@@ -466,6 +470,8 @@ void TForm1::FormResize() {
   }
 
   Graf.Prekresli();
+  UkazCas();
+  UkazStav();
   UkazZmenu();
 }
 
@@ -488,12 +494,14 @@ void TForm1::FormClose() {
 void TForm1::PoPrekresleni() {
   Start->setEnabled(true);
   Dalsi->setEnabled(true);
+  UkazStav();
 }
 
 void TForm1::LetUkoncen() {
   Timer->stop();
   for (QPushButton* b : {Start, Dalsi, Stop, Odhod, Vypust}) b->setEnabled(false);
   Novy->setEnabled(true);
+  UkazStav();
 }
 
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {

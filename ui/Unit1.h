@@ -135,8 +135,24 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   void UkazOdhazovanouHmotnost();
   void UkazVypoustenyObjem();
 
+  // The flight time and the flight's state in the lower panel (ui/Stav.cpp).
+  void VytvorCasAStav();
+  void UkazCas();
+  /// The one place that words the flight's state; called wherever the
+  /// buttons or the timer change.
+  void UkazStav();
+
+  // Help (ui/Napoveda.cpp): the help menu, the window on the model and the
+  // tooltips of every control.
+  void VytvorNapovedu();
+  void UkazOModelu();
+  void PridejPopisy();
+
   /// The first resize has given the dialog the start-up parameters.
   bool DialogNaplnen = false;
+  /// A resize stopped the running flight; START, STOP, Další hodnota and a
+  /// new flight clear it.
+  bool PozastavenoZmenou = false;
 
   QMenuBar* Nabidka_ = nullptr;
   QMenu* MenuSoubor_ = nullptr;
@@ -170,6 +186,9 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QLineEdit* EditZrychleni = nullptr;
   QLineEdit* EditObjem = nullptr;
   QLineEdit* EditTeplota = nullptr;
+  QLineEdit* EditCas = nullptr;
+  QLabel* LabelStav = nullptr;
+  QWidget* OModelu = nullptr;
   QTimer* Timer = nullptr;
   TForm2* Form2_ = nullptr;
 };
