@@ -561,7 +561,10 @@ class TestSouboru : public QObject {
     const QString c = Cesta("dlouhy.oblakar");
     QVERIFY(oblakar::UlozLet(c, s).isEmpty());
     TOkno o;
+    QElapsedTimer otevreni;
+    otevreni.start();
     QVERIFY(o->OtevriSoubor(c));
+    qInfo("opening a flight of %d steps: %lld ms", s.PocetKroku, otevreni.elapsed());
 
     int tiku = 0;
     QTimer mezitim;
