@@ -22,6 +22,7 @@
 
 #include "plot/Cisla.h"
 #include "ui/Popisek.h"
+#include "ui/Tisk.h"
 #include "ui/Unit2.h"
 
 using oblakar::Cele;
@@ -176,6 +177,10 @@ void TForm1::VytvorNabidku() {
   MenuSoubor_ = Nabidka_->addMenu(QStringLiteral("Sou&bor"));
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
   VytvorNabidkuSouboru();
+  MenuSoubor_->addSeparator();
+  Tisk_ = new TTiskOkna(this, Let);
+  Tisk_->PridejDoNabidky(MenuSoubor_);
+  addAction(Tisk_->AkceTisk());
   MenuSoubor_->addSeparator();
   QAction* Konec = MenuSoubor_->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
   Konec->setObjectName(QStringLiteral("AkceKonec"));

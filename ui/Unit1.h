@@ -23,6 +23,7 @@ class QSlider;
 class QSpinBox;
 class QTimer;
 class TForm2;
+class TTiskOkna;
 
 class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   Q_OBJECT
@@ -58,6 +59,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   /// The menus: the flight and its files, and help.
   QMenu* MenuSoubor() const { return MenuSoubor_; }
   QMenu* MenuNapoveda() const { return MenuNapoveda_; }
+  /// Printing and the PDF export of the current flight (their menu items too).
+  TTiskOkna* Tisk() const { return Tisk_; }
 
   // Handlers.
   void Inicializuj();
@@ -162,6 +165,7 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QString PosledniSoubor;
   /// An export is running (its progress dialog lets events through).
   bool Vyvazim = false;
+  TTiskOkna* Tisk_ = nullptr;
   QWidget* Klient_ = nullptr;
   QFrame* Panel1 = nullptr;
   QFrame* Panel2 = nullptr;

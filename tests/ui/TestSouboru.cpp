@@ -256,7 +256,8 @@ class TestSouboru : public QObject {
     QStringList texty;
     for (QAction* a : o->MenuSoubor()->actions()) texty << (a->isSeparator() ? "-" : a->text());
     QCOMPARE(texty, QStringList({"&Otevřít let…", "&Uložit let…", "-", "Exportovat data do &CSV…",
-                                 "Exportovat graf do P&NG…", "Kopírovat &graf", "-", "&Konec"}));
+                                 "Exportovat graf do P&NG…", "Kopírovat &graf", "-", "&Tisk…",
+                                 "Exportovat do PD&F…", "-", "&Konec"}));
     QCOMPARE(o->findChild<QAction*>("AkceOtevrit")->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(o->findChild<QAction*>("AkceUlozit")->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(o->findChild<QAction*>("AkceKopirovat")->shortcut(), QKeySequence(QKeySequence::Copy));
