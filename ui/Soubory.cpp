@@ -233,14 +233,13 @@ bool TForm1::OtevriSoubor(const QString& Cesta) {
   }
 
   SpinEditInterval->setValue(Let.IntervalReseni);
-  // The sliders at the nearest twentieth; the flight keeps the exact share.
+  // The sliders at the nearest twentieth, without their handlers: the flight
+  // keeps the file's exact shares.
   for (auto [Posuvnik, Podil] :
        {std::pair{TrackBarHmotnost, s.PodilOdhozu}, std::pair{TrackBarObjem, s.PodilVypusteni}}) {
     const QSignalBlocker b(Posuvnik);
     Posuvnik->setValue(Dilek(Podil, Posuvnik->maximum()));
   }
-  Let.PodilOdhozu = s.PodilOdhozu;
-  Let.PodilVypusteni = s.PodilVypusteni;
   UkazUdajeOtevreneho();
   PozastavenoZmenou = false;
   UkazCas();

@@ -480,6 +480,9 @@ class TestSouboru : public QObject {
       QTest::addRow("%s_slozka_jen_pro_cteni", co[i])
           << i << "zamceno/x"
           << "do této složky nebo souboru nejde zapisovat.";
+      // Read-only even for root, who writes into a folder of mode 0555.
+      QTest::addRow("%s_proc", co[i]) << i << "/proc/oblakar"
+                                      << "do této složky nebo souboru nejde zapisovat.";
     }
   }
   void NeuspesnyZapis() {
@@ -505,7 +508,7 @@ class TestSouboru : public QObject {
       setrlimit(RLIMIT_FSIZE, &mez);
     }
     if (Kam == "zamceno/x") {
-      if (geteuid() == 0) QSKIP("root writes into a read-only folder");
+      if (geteuid() == 0) QSKIP("root writes into a read-only folder (the /proc rows stand in)");
       QDir(Slozka.path()).mkdir("zamceno");
       c = Cesta("zamceno/x");
       Zapis(c, stary);
