@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
@@ -24,6 +26,23 @@ bool ChceVerzi(int argc, char** argv) {
     if (std::strcmp(argv[i], "--version") == 0) return true;
   }
   return false;
+}
+
+/// The flight file named on the command line (after Qt has taken its own
+/// options): the first argument that is neither an option nor the value of
+/// --jazyk, or the one after "--".
+QString SouborZeZadani(const QStringList& Argumenty) {
+  for (qsizetype i = 1; i < Argumenty.size(); ++i) {
+    const QString& a = Argumenty.at(i);
+    if (a == QLatin1String("--")) return Argumenty.value(i + 1);
+    // The language's value is no file.
+    if (a == QLatin1String("--jazyk")) {
+      ++i;
+      continue;
+    }
+    if (!a.startsWith(QLatin1Char('-'))) return a;
+  }
+  return {};
 }
 
 }  // namespace
@@ -57,5 +76,10 @@ int main(int argc, char** argv) {
     Form1.move(r.topLeft());
   }
   Form1.showMaximized();
+  // Opened once the event loop runs, so that a message about a bad file has
+  // the window behind it.
+  const QString Soubor = SouborZeZadani(QCoreApplication::arguments());
+  if (!Soubor.isEmpty())
+    QTimer::singleShot(0, &Form1, [&Form1, Soubor] { Form1.OtevriSoubor(Soubor); });
   return Aplikace.exec();
 }
