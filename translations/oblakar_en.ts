@@ -309,6 +309,106 @@
         <source>pozastaven</source>
         <translation>paused</translation>
     </message>
+    <message>
+        <source>Soubor nejde uložit do „%1“: je to složka.</source>
+        <translation>The file cannot be saved to “%1”: it is a folder.</translation>
+    </message>
+    <message>
+        <source>Soubor nejde uložit do „%1“: není to obyčejný soubor.</source>
+        <translation>The file cannot be saved to “%1”: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Soubor nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
+        <translation>The file cannot be saved to “%1”: this folder or file is not writable.</translation>
+    </message>
+    <message>
+        <source>Soubor se nepodařilo uložit do „%1“, disk je možná plný.</source>
+        <translation>The file could not be saved to “%1”; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>Dřívější soubor zůstal beze změny.</source>
+        <translation>The earlier file is unchanged.</translation>
+    </message>
+    <message>
+        <source>&amp;Otevřít let…</source>
+        <translation>&amp;Open flight…</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit let…</source>
+        <translation>&amp;Save flight…</translation>
+    </message>
+    <message>
+        <source>Exportovat data do &amp;CSV…</source>
+        <translation>Export data to &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Exportovat graf do P&amp;NG…</source>
+        <translation>Export plot to P&amp;NG…</translation>
+    </message>
+    <message>
+        <source>Kopírovat &amp;graf</source>
+        <translation>Cop&amp;y plot</translation>
+    </message>
+    <message>
+        <source>Otevřít let</source>
+        <translation>Open flight</translation>
+    </message>
+    <message>
+        <source>Lety Oblakaře (*.oblakar)</source>
+        <translation>Oblakar flights (*.oblakar)</translation>
+    </message>
+    <message>
+        <source>Všechny soubory (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Uložit let</source>
+        <translation>Save flight</translation>
+    </message>
+    <message>
+        <source>Exportovat data do CSV</source>
+        <translation>Export data to CSV</translation>
+    </message>
+    <message>
+        <source>Data CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exportovat graf do PNG</source>
+        <translation>Export plot to PNG</translation>
+    </message>
+    <message>
+        <source>Obrázky PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Let nejde otevřít</source>
+        <translation>The flight cannot be opened</translation>
+    </message>
+    <message>
+        <source>Let nejde uložit</source>
+        <translation>The flight cannot be saved</translation>
+    </message>
+    <message>
+        <source>Exportují se data letu…</source>
+        <translation>Exporting the flight&apos;s data…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export dat</source>
+        <translation>Data export</translation>
+    </message>
+    <message>
+        <source>Data nejde uložit</source>
+        <translation>The data cannot be saved</translation>
+    </message>
+    <message>
+        <source>Obrázek nejde uložit</source>
+        <translation>The image cannot be saved</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -881,6 +981,22 @@
         <translation>is not of the form WxH from %1x%2 to %3x%4</translation>
     </message>
     <message>
+        <source>SOUBOR</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>volba --%1 potřebuje název souboru</source>
+        <translation>option --%1 needs a file name</translation>
+    </message>
+    <message>
+        <source>název souboru %1 volby --%2 není platný text v kódování UTF-8</source>
+        <translation>file name %1 of option --%2 is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>volbu --%1 nelze použít s volbou --let: počáteční parametry a interval jsou v souboru letu</source>
+        <translation>option --%1 cannot be used with option --let: the starting parameters and the time step are in the flight file</translation>
+    </message>
+    <message>
         <source>Použití: oblakar-let [volby]
 Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře
 a vypíše ho, např. pro tabulkový procesor.
@@ -906,6 +1022,18 @@ pořadí; zásah, k jehož kroku let nedoletí, se neprovede):
                           je zapsané (1.00000000000000000001 je víc než 1),
                           a zaokrouhlí se až potom (1e-400 je 0)
   --zmena-intervalu K:MS  nastaví interval řešení MS (10 až 200 ms)
+
+Soubor letu (*.oblakar, jak ho ukládá okno):
+  --let SOUBOR            proletí let ze souboru: jeho parametry, interval
+                          a zásahy v jejich krocích, pak dál do konce letu
+                          (nebo do --kroky N); s --kroky rovným počtu kroků
+                          souboru dá --souhrn stav, který ukazovalo okno.
+                          Parametry a --interval nelze zadat zároveň (jsou
+                          v souboru); --odhod, --vypust a --zmena-intervalu
+                          let ze souboru jen prodlouží: jejich K musí být
+                          aspoň počet kroků souboru. Jinak, i u poškozeného
+                          souboru, skončí kódem 2.
+  --uloz-let SOUBOR       zapíše proletěný let do souboru letu (i bez --let)
 
 Průběh a výstup:
   --kroky N               zastaví let po N krocích (N od 0), i když let trvá
@@ -972,6 +1100,20 @@ not made):
                           exactly as written (1.00000000000000000001 is more
                           than 1), and is rounded only then (1e-400 is 0)
   --zmena-intervalu K:MS  sets the solver time step to MS (10 to 200 ms)
+
+Flight file (*.oblakar, as the window saves it):
+  --let FILE              flies the flight of the file: its parameters, time
+                          step and interventions at their steps, then on to
+                          the end of the flight (or to --kroky N); with --kroky
+                          equal to the file&apos;s number of steps, --souhrn gives
+                          the state the window showed. The parameters and
+                          --interval cannot be given with it (they are in the
+                          file); --odhod, --vypust and --zmena-intervalu only
+                          extend the file&apos;s flight: their K must be at least
+                          the file&apos;s number of steps. Otherwise, and with a
+                          damaged file, it ends with code 2.
+  --uloz-let FILE         writes the flown flight into a flight file (also
+                          without --let)
 
 Course and output:
   --kroky N               stops the flight after N steps (N from 0), even if it
@@ -1072,6 +1214,10 @@ is written whole by then.
     <message>
         <source>standardní výstup je zavřený, není kam psát</source>
         <translation>standard output is closed, there is nowhere to write</translation>
+    </message>
+    <message>
+        <source>zásah v kroku %1 nepokračuje v letu ze souboru %2, který má už %3 kroků; zásahy k letu ze souboru musí mít krok aspoň %3</source>
+        <translation>the intervention at step %1 does not continue the flight of the file %2, which has %3 steps already; interventions to a flight from a file must have a step of at least %3</translation>
     </message>
 </context>
 </TS>
