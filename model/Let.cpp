@@ -95,12 +95,14 @@ void TLet::NovyLet(const TParametry& p) {
   IntervalStartu = IntervalReseni;
   Prehravani = false;
   Zasahy.clear();
+  if (Pozorovatel_.p) Pozorovatel_.p->NaStartu();
 }
 
 void TLet::ZpetNaStart() {
   NactiParametry(TParametry{Parametry});
   StavStartu();
   NastavInterval(IntervalStartu);
+  if (Pozorovatel_.p) Pozorovatel_.p->NaStartu();
 }
 
 TKonec TLet::Konec() const {
