@@ -66,6 +66,8 @@ class TPozorovatelLetu {
   /// The flight is back at its start (a new flight, or a way back for a
   /// redraw): no step taken yet, the journal as it will be replayed.
   virtual void NaStartu() {}
+  /// A live intervention has just been journaled (the journal's last record).
+  virtual void PoZasahu() {}
 };
 
 class TLet {

@@ -185,6 +185,7 @@ void TGraf::HmotnostKleslaNaNulu() {
 }
 
 void TGraf::NaStartu() { Zaznam_.Zacni(Let); }
+void TGraf::PoZasahu() { Zaznam_.PridejZasah(Let); }
 
 bool TGraf::Rozsir() {
   const double v = Let.RychlostNova;
@@ -366,7 +367,8 @@ void TGraf::KresliZaznam() {
 
 void TGraf::Prekresli() {
   if (Zavirani) return;
-  ZeZaznamu_ = !Zaznam_.Kroky().empty() && Zaznam_.Odpovida(Let) && ZaznamVRozsahu();
+  ZeZaznamu_ =
+      !JenPrehranim && !Zaznam_.Kroky().empty() && Zaznam_.Odpovida(Let) && ZaznamVRozsahu();
   if (ZeZaznamu_) {
     Osy();
     if (Ovladani) Ovladani->PoPrekresleni();

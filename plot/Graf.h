@@ -75,6 +75,8 @@ class TGraf final : public TPozorovatelLetu {
 
   /// Closing: every redraw returns at once.
   bool Zavirani = false;
+  /// Every redraw replays the flight, as before the record (checks of the record).
+  bool JenPrehranim = false;
 
   /// Texts drawn by steps and interventions since the last `Osy`, in order.
   std::vector<TPopisek> Popisky;
@@ -113,6 +115,7 @@ class TGraf final : public TPozorovatelLetu {
   void BalonVypusten() override;
   void HmotnostKleslaNaNulu() override;
   void NaStartu() override;
+  void PoZasahu() override;
 
  private:
   /// A step's end on the four traces, in pixels.

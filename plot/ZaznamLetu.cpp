@@ -48,8 +48,7 @@ void TZaznamLetu::PridejKrok(const TLet& Let) {
     const TKrokLetu& p = Kroky_.empty() ? Start_ : Kroky_.back();
     if (!(Stejne(Let.CasMinuly, p.Cas) && Stejne(Let.Vyska, p.Vyska) &&
           Stejne(Let.Rychlost, p.Rychlost) && Stejne(Let.ZrychleniMinule, p.Zrychleni) &&
-          Stejne(Let.TeplotaMinula, p.Teplota)) ||
-        !SrovnejZurnal(Let))
+          Stejne(Let.TeplotaMinula, p.Teplota)))
       Platny_ = false;
   }
   Kroky_.push_back(
@@ -60,26 +59,15 @@ void TZaznamLetu::PridejUdalost(TDruhUdalosti Druh, double Cas) {
   Udalosti_.push_back({static_cast<std::int32_t>(Kroky_.size()), Druh, Cas});
 }
 
-bool TZaznamLetu::SrovnejZurnal(const TLet& Let) {
-  const std::vector<TZasah>& z = Let.Zasahy;
-  if (z.size() < Zurnal_.size()) return false;
-  // A live intervention is journaled after the steps taken so far.
-  for (std::size_t i = Zurnal_.size(); i < z.size(); ++i) {
-    if (z[i].Krok != static_cast<std::int32_t>(Kroky_.size())) return false;
-    Zurnal_.push_back(z[i]);
-  }
-  return true;
+void TZaznamLetu::PridejZasah(const TLet& Let) {
+  if (!Let.Zasahy.empty()) Zurnal_.push_back(Let.Zasahy.back());
 }
 
-bool TZaznamLetu::Odpovida(const TLet& Let) {
+bool TZaznamLetu::Odpovida(const TLet& Let) const {
   if (!Platny_ || Let.Prehravani || !(Let.Parametry == Parametry_) ||
       Let.IntervalStartu != IntervalStartu_ || Let.PocetKroku < 0 ||
       static_cast<std::size_t>(Let.PocetKroku) != Kroky_.size())
     return false;
-  if (!SrovnejZurnal(Let)) {
-    Platny_ = false;
-    return false;
-  }
   return std::equal(Zurnal_.begin(), Zurnal_.end(), Let.Zasahy.begin(), Let.Zasahy.end(),
                     [](const TZasah& a, const TZasah& b) { return Stejne(a, b); });
 }

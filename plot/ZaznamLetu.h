@@ -47,10 +47,12 @@ class TZaznamLetu {
   /// The step the flight is in (its end values computed, not yet current).
   void PridejKrok(const TLet& Let);
   void PridejUdalost(TDruhUdalosti Druh, double Cas);
+  /// A live intervention: the flight's last journal record.
+  void PridejZasah(const TLet& Let);
 
   /// The record holds the flight as a replay would draw it: the same start,
   /// the same journal, every step, and nothing changed behind its back.
-  bool Odpovida(const TLet& Let);
+  bool Odpovida(const TLet& Let) const;
 
   /// Where the traces start: the flight's state at its start, as a step's
   /// end values (Zrychleni is ZrychleniMinule, Teplota TeplotaMinula).
@@ -66,13 +68,9 @@ class TZaznamLetu {
   std::size_t Bajtu() const;
 
  private:
-  /// Takes on the journal records appended since the last look; false if the
-  /// journal was changed otherwise.
-  bool SrovnejZurnal(const TLet& Let);
-
   TParametry Parametry_;
   std::int32_t IntervalStartu_ = 0;
-  std::vector<TZasah> Zurnal_;
+  std::vector<TZasah> Zurnal_;  ///< the journal as the record saw it made
   TKrokLetu Start_;
   std::vector<TKrokLetu> Kroky_;
   std::vector<TUdalostLetu> Udalosti_;
