@@ -19,6 +19,7 @@ class QSlider;
 class QSpinBox;
 class QTimer;
 class TForm2;
+class TKurzorGrafu;
 
 class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   Q_OBJECT
@@ -54,6 +55,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   /// The menus: the flight and its files, and help.
   QMenu* MenuSoubor() const { return MenuSoubor_; }
   QMenu* MenuNapoveda() const { return MenuNapoveda_; }
+  /// The cursor read-out over the plot.
+  TKurzorGrafu& Kurzor() const { return *Kurzor_; }
 
   // Handlers.
   void Inicializuj();
@@ -124,4 +127,5 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QLineEdit* EditTeplota = nullptr;
   QTimer* Timer = nullptr;
   TForm2* Form2_ = nullptr;
+  TKurzorGrafu* Kurzor_ = nullptr;
 };
