@@ -13,7 +13,7 @@ struct TFormat {
   int Sirka;
   int Desetin;
 };
-inline constexpr TFormat FormatCasu{8, 1};       // s
+inline constexpr TFormat FormatCasu{7, 1};       // s
 inline constexpr TFormat FormatVysky{7, 2};      // km
 inline constexpr TFormat FormatRychlosti{8, 2};  // m/s
 inline constexpr TFormat FormatZrychleni{9, 2};  // m/s^2

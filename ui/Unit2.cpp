@@ -77,6 +77,7 @@ TForm2::TForm2(QWidget* Rodic) : QDialog(Rodic) {
   setTabOrder(PoleObjem, PoleObjemMax);
   setTabOrder(PoleObjemMax, PoleHmotnost);
   setTabOrder(PoleHmotnost, PoleTlak);
+  PridejPopisy();
 }
 
 int TForm2::Objem() const { return Hodnota(PoleObjem); }
