@@ -166,6 +166,8 @@ void TForm1::VytvorNabidku() {
   // Mnemonics clear of the panel's S, T, D, N, O and V.
   MenuSoubor_ = Nabidka_->addMenu(QStringLiteral("Sou&bor"));
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
+  VytvorNabidkuSouboru();
+  MenuSoubor_->addSeparator();
   Tisk_ = new TTiskOkna(this, Let);
   Tisk_->PridejDoNabidky(MenuSoubor_);
   addAction(Tisk_->AkceTisk());
@@ -505,6 +507,8 @@ bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
     } else if (Udalost->type() == QEvent::Paint) {
       FormPaint(static_cast<QPaintEvent*>(Udalost));
       return true;
+    } else if (Udalost->type() == QEvent::ContextMenu) {
+      return NabidkaNaGrafu(static_cast<QContextMenuEvent*>(Udalost));
     }
   }
   return QWidget::eventFilter(Objekt, Udalost);
