@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -268,6 +269,24 @@ class TestKurzoru : public QObject {
     QTimer::singleShot(0, Okno.get(), [this] { Okno->Form2().accept(); });
     Klikni("Novy");
     QVERIFY(Kurzor().Hodnoty().isEmpty());
+  }
+
+  // An opened flight file: its redraw rebuilds the record, and the box shows
+  // the file's steps.
+  void OtevrenySoubor() {
+    Let(INT32_MAX);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString cesta = dir.filePath(QStringLiteral("let.oblakar"));
+    QVERIFY(Okno->UlozSoubor(cesta));
+    QTimer::singleShot(0, Okno.get(), [this] { Okno->Form2().accept(); });
+    Klikni("Novy");
+    const int x = Graf().X0 + 482;
+    Najed(x, Radek());
+    QVERIFY(Kurzor().Hodnoty().isEmpty());
+    QVERIFY(Okno->OtevriSoubor(cesta));
+    QCOMPARE(Kurzor().Hodnoty(), Ocekavane(x, KrokyLetu().size()));
+    QVERIFY(!Kurzor().Hodnoty().isEmpty());
   }
 };
 
