@@ -21,6 +21,8 @@
 #include <string>
 
 #include "plot/Cisla.h"
+#include "ui/Formaty.h"
+#include "ui/KurzorGrafu.h"
 #include "ui/Popisek.h"
 #include "ui/Tisk.h"
 #include "ui/Unit2.h"
@@ -52,20 +54,7 @@ oblakar::TBarva BarvaOkna() {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-// The read-outs' formats: at least Sirka characters, Desetin decimals.
-struct TFormat {
-  int Sirka;
-  int Desetin;
-};
-constexpr TFormat FormatVysky{7, 2};      // km
-constexpr TFormat FormatRychlosti{8, 2};  // m/s
-constexpr TFormat FormatZrychleni{9, 2};  // m/s^2
-constexpr TFormat FormatObjemu{11, 2};    // m^3
-constexpr TFormat FormatTeploty{8, 2};    // °C
-constexpr TFormat FormatZateze{11, 0};    // kg, the remaining ballast
-constexpr int SirkaPodilu = 8;            // kg or m^3 a drop or a release takes
-
-QString Formatuj(ext x, TFormat f) { return Text(Pevne(x, f.Sirka, f.Desetin)); }
+using namespace oblakar::ui;
 
 // An integer read-out: the value rounded on its own, in at least Sirka characters.
 QString CeleZaokrouhlene(ext x, int Sirka) {
@@ -163,6 +152,7 @@ TForm1::TForm1(QWidget* Rodic)
 
   VytvorNabidku();
   VytvorOvladani();
+  Kurzor_ = new TKurzorGrafu(Klient_, Graf);
   Inicializuj();
   Form2_ = new TForm2(this);
   PridejPopisy();
@@ -489,6 +479,7 @@ void TForm1::FormPaint(QPaintEvent* Udalost) {
     const QRect Cil = r.intersected(Pas);
     if (!Cil.isEmpty()) Malir.drawImage(Cil.topLeft(), Obraz, Cil.translated(0, -Pas.top()));
   }
+  Kurzor_->Kresli(Malir);
 }
 
 void TForm1::FormClose() {
@@ -531,6 +522,8 @@ void TForm1::closeEvent(QCloseEvent* Udalost) {
 void TForm1::UkazZmenu() {
   const QRect r = Platno.VezmiZmenu();
   if (!r.isEmpty()) Klient_->update(r);
+  // The box follows new steps under a still mouse.
+  Kurzor_->Obnov();
 }
 
 void TForm1::UkazOdhazovanouHmotnost() {

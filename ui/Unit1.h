@@ -23,6 +23,7 @@ class QSlider;
 class QSpinBox;
 class QTimer;
 class TForm2;
+class TKurzorGrafu;
 class TTiskOkna;
 
 class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
@@ -61,6 +62,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QMenu* MenuNapoveda() const { return MenuNapoveda_; }
   /// Printing and the PDF export of the current flight (their menu items too).
   TTiskOkna* Tisk() const { return Tisk_; }
+  /// The cursor read-out over the plot.
+  TKurzorGrafu& Kurzor() const { return *Kurzor_; }
 
   // Handlers.
   void Inicializuj();
@@ -195,4 +198,5 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QWidget* OModelu = nullptr;
   QTimer* Timer = nullptr;
   TForm2* Form2_ = nullptr;
+  TKurzorGrafu* Kurzor_ = nullptr;
 };
