@@ -509,6 +509,57 @@
     </message>
 </context>
 <context>
+    <name>TKurzorGrafu</name>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Výška</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Zrychlení</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>Teplota</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Objem</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>m/s²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>m³</source>
+        <translation>m³</translation>
+    </message>
+</context>
+<context>
     <name>TSouborLetu</name>
     <message>
         <source>Soubor není let Oblakaře.</source>

@@ -26,6 +26,7 @@
 #include "plot/Graf.h"
 #include "plot/ZaznamovePlatno.h"
 #include "preklad/Jazyk.h"
+#include "ui/KurzorGrafu.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -210,6 +211,9 @@ class TestPrekladuOken : public QObject {
 
     QList<TText> t = Texty(Okno.get());
     t += Texty(&Okno->Form2());
+    // The cursor's box over the plot is painted, not a widget.
+    for (const QString& x : Okno->Kurzor().Nazvy() + Okno->Kurzor().Jednotky())
+      t.append({QStringLiteral("cursor box"), x});
     const QList<TText> Otevrene = TextyOtevrenychOken();
     // At least the about box.
     QVERIFY(Otevrene.size() >= 2);
