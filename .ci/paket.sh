@@ -157,7 +157,7 @@ f="$share/man/man1/oblakar-let.1.gz"
 # The Czech help, whatever the machine's language; the English one lists the
 # same options.
 napoveda=$("$tmp/balik/usr/bin/oblakar-let" --jazyk cs --help)
-volby_help() { grep -E '^  (-h, )?--[a-z]' | grep -oE -- '--[a-z][a-z-]*'; }
+volby_help() { grep -E '^  (-h, )?--[a-z]' | grep -oE -- '--[a-z][a-z-]*' | sort -u; }
 if [ "$(volby_help <<<"$napoveda")" = "$("$tmp/balik/usr/bin/oblakar-let" --jazyk en --help | volby_help)" ]; then
   ok "oblakar-let --help lists the same options in Czech and in English"
 else
