@@ -19,13 +19,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "plot/Cisla.h"
+#include "ui/CiselnePole.h"
 #include "ui/Popisek.h"
+#include "ui/Udaj.h"
 #include "ui/Unit2.h"
 
 using oblakar::Cele;
+using oblakar::NastavUdaj;
 using oblakar::Pevne;
 using oblakar::Popisek;
 using oblakar::TParametry;
@@ -39,6 +43,9 @@ using ext = long double;
 // Size of the window before it is maximized.
 constexpr int SirkaNavrhu = 760;
 constexpr int VyskaNavrhu = 560;
+
+// Space kept between a panel's last control and its right edge.
+constexpr int OkrajPanelu = 4;
 
 // Pixel sizes of the fonts at 96 dpi: the window's 8 pt, and the 10 pt units.
 constexpr int PxOkna = 11;
@@ -65,11 +72,16 @@ constexpr TFormat FormatTeploty{8, 2};    // °C
 constexpr TFormat FormatZateze{11, 0};    // kg, the remaining ballast
 constexpr int SirkaPodilu = 8;            // kg or m^3 a drop or a release takes
 
-QString Formatuj(ext x, TFormat f) { return Text(Pevne(x, f.Sirka, f.Desetin)); }
+// What a read-out shows for a value a numerical failure has left undefined.
+QString Chyba() { return QCoreApplication::translate("TForm1", "chyba"); }
+
+QString Formatuj(ext x, TFormat f) {
+  return std::isfinite(x) ? Text(Pevne(x, f.Sirka, f.Desetin)) : Chyba();
+}
 
 // An integer read-out: the value rounded on its own, in at least Sirka characters.
 QString CeleZaokrouhlene(ext x, int Sirka) {
-  return Text(Cele(Zaokrouhli(x, LLONG_MIN, LLONG_MAX), Sirka));
+  return std::isfinite(x) ? Text(Cele(Zaokrouhli(x, LLONG_MIN, LLONG_MAX), Sirka)) : Chyba();
 }
 
 QPushButton* Tlacitko(QWidget* Rodic, const char* Jmeno, const QString& Text, int x, int y, int w) {
@@ -114,7 +126,7 @@ QSlider* Posuvnik(QWidget* Rodic, const char* Jmeno, int y) {
 }
 
 QSpinBox* Cislo(QWidget* Rodic, const char* Jmeno, int y, int Min, int Max) {
-  auto* s = new QSpinBox(Rodic);
+  auto* s = new oblakar::TCiselnePole(Rodic);
   s->setObjectName(QString::fromLatin1(Jmeno));
   s->setGeometry(641, y, 48, 22);
   s->setRange(Min, Max);
@@ -163,11 +175,13 @@ TForm1::TForm1(QWidget* Rodic)
 
   VytvorNabidku();
   VytvorOvladani();
+  PrizpusobRozvrzeni();
+  qApp->installEventFilter(this);
   Inicializuj();
   Form2_ = new TForm2(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 void TForm1::VytvorNabidku() {
   // Mnemonics clear of the panel's S, T, D, N, O and V.
@@ -205,6 +219,8 @@ void TForm1::VytvorOvladani() {
   Popisek(p, "Label6", QStringLiteral("Hmotnost odhazované zátěže:"), 5, 12, PxOkna, 142);
   TrackBarHmotnost = Posuvnik(p, "TrackBarHmotnost", 8);
   EditOdhHmotnost = Pole(p, "EditOdhHmotnost", 264, 8, 49);
+  // Shows what a drop takes; the slider sets it.
+  EditOdhHmotnost->setReadOnly(true);
   Popisek(p, "Label9", QStringLiteral("kg"), 316, 10, PxJednotek, 27);
   Odhod = Tlacitko(p, "Odhod", QStringLiteral("&Odhoď zátěž"), 344, 8, 81);
   Popisek(p, "Label22", QStringLiteral("Zbylá zátěž:"), 440, 12, PxOkna, 87);
@@ -217,6 +233,7 @@ void TForm1::VytvorOvladani() {
   Popisek(p, "Label7", QStringLiteral("Objem vypouštěného vodíku:"), 5, 44, PxOkna, 142);
   TrackBarObjem = Posuvnik(p, "TrackBarObjem", 40);
   EditVypObjem = Pole(p, "EditVypObjem", 264, 40, 49);
+  EditVypObjem->setReadOnly(true);
   Popisek(p, "Label24", QStringLiteral("m"), 316, 42, PxJednotek, 11);
   Popisek(p, "Label25", QStringLiteral("3"), 326, 39, PxOkna);
   Vypust = Tlacitko(p, "Vypust", QStringLiteral("&Vypusť vodík"), 344, 40, 81);
@@ -320,11 +337,11 @@ void TForm1::Inicializuj() {
 void TForm1::Simulace_letu() {
   Let.Pocitej(Kolikrat);
 
-  EditVyska->setText(Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky));
-  EditRychlost->setText(Formatuj(Let.RychlostNova, FormatRychlosti));
-  EditZrychleni->setText(Formatuj(Let.ZrychleniNove, FormatZrychleni));
-  EditObjem->setText(Formatuj(Let.AktObjem, FormatObjemu));
-  EditTeplota->setText(Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
+  NastavUdaj(EditVyska, Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky));
+  NastavUdaj(EditRychlost, Formatuj(Let.RychlostNova, FormatRychlosti));
+  NastavUdaj(EditZrychleni, Formatuj(Let.ZrychleniNove, FormatZrychleni));
+  NastavUdaj(EditObjem, Formatuj(Let.AktObjem, FormatObjemu));
+  NastavUdaj(EditTeplota, Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
   UkazVypoustenyObjem();
 
   if (Let.LetSkoncil()) LetUkoncen();
@@ -332,6 +349,7 @@ void TForm1::Simulace_letu() {
 }
 
 void TForm1::StartClick() {
+  PotvrdUpravy();
   Vypust->setEnabled(true);
   Odhod->setEnabled(true);
   Start->setEnabled(false);
@@ -341,6 +359,7 @@ void TForm1::StartClick() {
 }
 
 void TForm1::StopClick() {
+  PotvrdUpravy();
   Timer->stop();
   Stop->setEnabled(false);
   Start->setEnabled(true);
@@ -348,13 +367,19 @@ void TForm1::StopClick() {
 }
 
 void TForm1::DalsiClick() {
+  PotvrdUpravy();
   Vypust->setEnabled(true);
   Odhod->setEnabled(true);
   Simulace_letu();
 }
 
 void TForm1::NovyClick() {
+  // One dialog at a time: a second request while it opens or is open (a
+  // mnemonic's delayed click, a timer) does nothing.
+  if (DialogOtevren || Zavirani) return;
+  PotvrdUpravy();
   TForm2& d = *Form2_;
+  const bool BylPrvni = PrvniSpusteni;
   if (PrvniSpusteni) {
     d.NastavObjem(Zaokrouhli32(Let.Objem0));
     d.NastavObjemMax(Zaokrouhli32(Let.MaxObjem));
@@ -362,30 +387,54 @@ void TForm1::NovyClick() {
     d.NastavTlak(Zaokrouhli32(Let.Tlak0));
     PrvniSpusteni = false;
   }
+  const TParametry Puvodni{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
   // The timer keeps ticking inside exec(): a running flight goes on meanwhile.
-  d.exec();
-  // Closing by the title bar counts as OK.
+  DialogOtevren = true;
+  const int Vysledek = d.exec();
+  DialogOtevren = false;
+  // The window was closed meanwhile: nothing more may happen.
+  if (Zavirani) return;
+  if (Vysledek != QDialog::Accepted) {
+    // Cancelled: the dialog shows again what it held, the flight goes on.
+    d.NastavObjem(Puvodni.Objem);
+    d.NastavObjemMax(Puvodni.ObjemMax);
+    d.NastavHmotnost(Puvodni.Hmotnost);
+    d.NastavTlak(Puvodni.Tlak);
+    PrvniSpusteni = BylPrvni;
+    return;
+  }
   const TParametry p{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
   Let.NactiParametry(p);
   Let.PrepocitejHmotnost();
   Graf.VychoziRozsahy();
 
-  EditVyska->setText(QStringLiteral("0"));
-  EditRychlost->setText(QStringLiteral("0"));
-  EditZrychleni->setText(QStringLiteral("0"));
-  EditObjem->setText(Formatuj(Let.Objem0, FormatObjemu));
-  EditTeplota->setText(QStringLiteral("       20"));
-  EditZatez->setText(Formatuj(Let.Zatez, FormatZateze));
+  NastavUdaj(EditVyska, QStringLiteral("0"));
+  NastavUdaj(EditRychlost, QStringLiteral("0"));
+  NastavUdaj(EditZrychleni, QStringLiteral("0"));
+  NastavUdaj(EditObjem, Formatuj(Let.Objem0, FormatObjemu));
+  NastavUdaj(EditTeplota, QStringLiteral("       20"));
+  EditZatez->setProperty("poznamka", QString());
+  NastavUdaj(EditZatez, Formatuj(Let.Zatez, FormatZateze));
   UkazOdhazovanouHmotnost();
-  EditVypObjem->setText(CeleZaokrouhlene(
-      static_cast<ext>(Let.Objem0) * static_cast<ext>(Let.PodilVypusteni), SirkaPodilu));
+  NastavUdaj(EditVypObjem,
+             CeleZaokrouhlene(static_cast<ext>(Let.Objem0) * static_cast<ext>(Let.PodilVypusteni),
+                              SirkaPodilu));
 
   Let.NovyLet(p);
   Graf.Osy();
-  Start->setEnabled(true);
-  Dalsi->setEnabled(true);
-  Vypust->setEnabled(false);
-  Odhod->setEnabled(false);
+  if (Timer->isActive()) {
+    // The timer runs on into the new flight: its buttons are a running flight's.
+    Start->setEnabled(false);
+    Dalsi->setEnabled(false);
+    Stop->setEnabled(true);
+    Vypust->setEnabled(true);
+    Odhod->setEnabled(true);
+  } else {
+    Start->setEnabled(true);
+    Dalsi->setEnabled(true);
+    Vypust->setEnabled(false);
+    Odhod->setEnabled(false);
+  }
   UkazZmenu();
 }
 
@@ -424,16 +473,24 @@ void TForm1::TrackBarHmotnostChange() {
 }
 
 void TForm1::OdhodClick() {
+  PotvrdUpravy();
   const double Zbyla = Let.Odhod();
-  EditZatez->setText(Formatuj(Zbyla, FormatZateze));
+  // The read-out keeps the rounded remainder; the model goes on with its floor.
+  EditZatez->setProperty("poznamka",
+                         Zbyla != Let.Zatez
+                             ? tr("Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.")
+                                   .arg(Text(Pevne(Let.Zatez, 0, 0)))
+                             : QString());
+  NastavUdaj(EditZatez, Formatuj(Zbyla, FormatZateze));
   UkazOdhazovanouHmotnost();
   UkazZmenu();
 }
 
 void TForm1::VypustClick() {
+  PotvrdUpravy();
   Let.Vypust();
   UkazVypoustenyObjem();
-  EditObjem->setText(Formatuj(Let.AktObjem, FormatObjemu));
+  NastavUdaj(EditObjem, Formatuj(Let.AktObjem, FormatObjemu));
   UkazZmenu();
 }
 
@@ -445,6 +502,7 @@ void TForm1::FormResize() {
   const int w = Klient_->width(), h = Klient_->height();
   Panel1->setGeometry(0, 0, w, VyskaPanelu1);
   Panel2->setGeometry(0, h - VyskaPanelu2, w, VyskaPanelu2);
+  oblakar::RozlozRadek(Panel2);
   Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
   Graf.Dilky();
   Platno.ZmenVelikost(oblakar::PasKlienta(w, h));
@@ -495,6 +553,12 @@ void TForm1::LetUkoncen() {
 }
 
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
+  // A shortcut, a mnemonic or an opening menu acts without taking the focus
+  // from a spin box being edited: what it shows is taken over first.
+  if (Udalost->type() == QEvent::Shortcut ||
+      (Udalost->type() == QEvent::Show && qobject_cast<QMenu*>(Objekt))) {
+    PotvrdUpravy();
+  }
   if (Objekt == Klient_) {
     if (Udalost->type() == QEvent::Resize) {
       FormResize();
@@ -517,11 +581,74 @@ void TForm1::UkazZmenu() {
 }
 
 void TForm1::UkazOdhazovanouHmotnost() {
-  EditOdhHmotnost->setText(CeleZaokrouhlene(
-      static_cast<ext>(Let.Zatez) * static_cast<ext>(Let.PodilOdhozu), SirkaPodilu));
+  NastavUdaj(EditOdhHmotnost,
+             CeleZaokrouhlene(static_cast<ext>(Let.Zatez) * static_cast<ext>(Let.PodilOdhozu),
+                              SirkaPodilu));
 }
 
 void TForm1::UkazVypoustenyObjem() {
-  EditVypObjem->setText(CeleZaokrouhlene(
-      static_cast<ext>(Let.AktObjem) * static_cast<ext>(Let.PodilVypusteni), SirkaPodilu));
+  NastavUdaj(EditVypObjem,
+             CeleZaokrouhlene(static_cast<ext>(Let.AktObjem) * static_cast<ext>(Let.PodilVypusteni),
+                              SirkaPodilu));
+}
+
+void TForm1::PotvrdUpravy() {
+  // A command acts on the values the two fields show, even while one of them
+  // still has the focus.
+  SpinEditIntervalExit();
+  if (!CheckBox1->isChecked()) SpinEditKolikratExit();
+}
+
+void TForm1::PrizpusobRozvrzeni() {
+  // The amount fields of the upper panel take the widest number they can be
+  // given (a 32-bit mass); the controls to their right move over.
+  const QString Nejdelsi = QStringLiteral("-2147483648");
+  const int NavicPodilu =
+      std::max({0, oblakar::PotrebnaSirka(EditOdhHmotnost, Nejdelsi) - EditOdhHmotnost->width(),
+                oblakar::PotrebnaSirka(EditVypObjem, Nejdelsi) - EditVypObjem->width()});
+  const int NavicZateze =
+      std::max(0, oblakar::PotrebnaSirka(EditZatez, Nejdelsi) - EditZatez->width());
+  const int ZaPodily = EditOdhHmotnost->geometry().right() + 1;
+  const int ZaZatezi = EditZatez->geometry().right() + 1;
+  for (QObject* o : Panel1->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    // The bottom row of buttons stays as it is.
+    if (!w || w->isWindow() || w->y() >= Start->y()) continue;
+    if (w->x() >= ZaZatezi) {
+      w->move(w->x() + NavicPodilu + NavicZateze, w->y());
+    } else if (w->x() >= ZaPodily) {
+      w->move(w->x() + NavicPodilu, w->y());
+    }
+  }
+  for (QLineEdit* e : {EditOdhHmotnost, EditVypObjem})
+    e->resize(e->width() + NavicPodilu, e->height());
+  EditZatez->resize(EditZatez->width() + NavicZateze, EditZatez->height());
+  // The spin boxes show their largest value whole; their units move over.
+  int NavicCisel = 0;
+  for (QSpinBox* s : {SpinEditInterval, SpinEditKolikrat})
+    for (int h : {s->minimum(), s->maximum()})
+      NavicCisel = std::max(NavicCisel, oblakar::PotrebnaSirka(s, QString::number(h)) - s->width());
+  const int ZaCisly = SpinEditInterval->geometry().right() + 1;
+  for (QObject* o : Panel1->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && !w->isWindow() && w->y() < Start->y() && w->x() >= ZaCisly)
+      w->move(w->x() + NavicCisel, w->y());
+  }
+  for (QSpinBox* s : {SpinEditInterval, SpinEditKolikrat})
+    s->resize(s->width() + NavicCisel, s->height());
+  CheckBox1->resize(std::max(CheckBox1->width(), CheckBox1->sizeHint().width()),
+                    CheckBox1->height());
+
+  // The read-outs of the lower panel grow with their values.
+  oblakar::RadekUdaju(Panel2);
+
+  // The smallest client area shows every control of both panels whole.
+  int Sirka = 700;
+  for (QWidget* Panel : {Panel1, Panel2}) {
+    for (QObject* o : Panel->children()) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w && !w->isWindow()) Sirka = std::max(Sirka, w->geometry().right() + 1 + OkrajPanelu);
+    }
+  }
+  Klient_->setMinimumSize(Sirka, 560);
 }

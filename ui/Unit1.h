@@ -87,6 +87,11 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
  private:
   void VytvorNabidku();
   void VytvorOvladani();
+  /// Widens the fields to their largest values and sets the smallest size
+  /// that shows every control whole.
+  void PrizpusobRozvrzeni();
+  /// Takes over what the two spin boxes show before a command acts.
+  void PotvrdUpravy();
   /// Repaints the part of the plot image drawn since the last call.
   void UkazZmenu();
   void UkazOdhazovanouHmotnost();
@@ -94,6 +99,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
 
   /// The first resize has given the dialog the start-up parameters.
   bool DialogNaplnen = false;
+  /// NovyClick is inside the dialog's exec().
+  bool DialogOtevren = false;
 
   QMenuBar* Nabidka_ = nullptr;
   QMenu* MenuSoubor_ = nullptr;
