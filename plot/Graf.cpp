@@ -97,8 +97,11 @@ int TGraf::XCasu(double t) const { return Pixel(ext{t} * PixNaSekundu) + X0; }
 void TGraf::Osy() {
   Popisky.clear();
 
+  // The whole band between the panels, its last row and column included
+  // (FillRect leaves out its right and bottom edges): an earlier flight's
+  // traces may have reached any of its pixels.
   Platno.NastavStetec(BarvaPozadi);
-  Platno.FillRect(Vlevo, Nahore, Vpravo, Dole);
+  Platno.FillRect(Vlevo - 1, Nahore - 1, Vpravo + 1, Dole + 1);
 
   Platno.NastavPero(BarvaOs);
   Platno.MoveTo(X0 - PulDilku, YHorni);

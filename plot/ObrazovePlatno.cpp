@@ -262,4 +262,9 @@ void TObrazovePlatno::TextOut(int x, int y, const std::string& Text) {
   Pridej(Viditelne.left(), Viditelne.top(), Viditelne.right(), Viditelne.bottom());
 }
 
+int TObrazovePlatno::SirkaTextu(const std::string& Text) {
+  return Pismo().Metriky.horizontalAdvance(
+      QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())));
+}
+
 }  // namespace oblakar

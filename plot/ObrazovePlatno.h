@@ -47,6 +47,7 @@ class TObrazovePlatno final : public TPlatno {
   void NastavBarvuPisma(TBarva Barva) override;
   void NastavVelikostPisma(int Body) override;
   void TextOut(int x, int y, const std::string& Text) override;
+  int SirkaTextu(const std::string& Text) override;
 
  private:
   struct TPismo {

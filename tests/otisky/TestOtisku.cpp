@@ -223,19 +223,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TBehSOtiskem{"PngVypusteniAOdhod1000x700",
                                    A({"--vypust", "20000:0.1", "--odhod", "30000:0.1", "--souhrn",
                                       "--obrazek", "@PNG", "--rozmer", "1000x700"}),
-                                   0x841fd4d42963d163ull},
+                                   0x24e707c19b3aba13ull},
                       TBehSOtiskem{"PngVypusteniAOdhod1920x1080",
                                    A({"--vypust", "20000:0.1", "--odhod", "30000:0.1", "--souhrn",
                                       "--obrazek", "@PNG", "--rozmer", "1920x1080"}),
-                                   0xe1a205a70efa70b6ull},
+                                   0x98dc7c27361970c6ull},
                       TBehSOtiskem{"PngRychlyLet1000x700",
                                    A({"--max-objem", "300000", "--hmotnost", "1000", "--souhrn",
                                       "--obrazek", "@PNG", "--rozmer", "1000x700"}),
-                                   0x6663fdabb444b462ull},
+                                   0x4dba02949240ed72ull},
                       TBehSOtiskem{"PngObePodlahy1920x1080",
                                    A({"--odhod", "100:1", "--vypust", "200:1", "--souhrn",
                                       "--obrazek", "@PNG", "--rozmer", "1920x1080"}),
-                                   0x3a7bf9c4814467d9ull}),
+                                   0x551c0a5cabb99f59ull}),
     [](const auto& i) { return std::string(i.param.Jmeno); });
 
 }  // namespace
