@@ -1,5 +1,6 @@
 #include "plot/Graf.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "plot/Cisla.h"
@@ -30,6 +31,7 @@ constexpr long double SekundNaDilek = 500.0L;
 constexpr int PulDilku = 5;            // half a tick mark's length
 constexpr int OdsazeniLegendy = 5;     // from the left edge to the legend's texts
 constexpr int OdsazeniVarovani = 200;  // from the right edge to a warning
+constexpr int OkrajVarovani = 5;       // at least, from a warning's end to the right edge
 constexpr int NadBodem = 20;           // a peak label above its point
 
 std::string Legenda(std::int32_t Hodnota, const char* Jednotka) {
@@ -158,7 +160,11 @@ void TGraf::Popis(int x, int y, TBarva Barva, std::string Text) {
 }
 
 void TGraf::Varovani(int Dy, const char* Text) {
-  Popis(Vpravo - OdsazeniVarovani, Nahore + Dy, BarvaVarovani, Text);
+  // Where the design's place would run the text past the plot's right edge,
+  // it ends OkrajVarovani pixels before it.
+  const int x =
+      std::min(Vpravo - OdsazeniVarovani, Vpravo - OkrajVarovani - Platno.SirkaTextu(Text));
+  Popis(x, Nahore + Dy, BarvaVarovani, Text);
 }
 
 void TGraf::BalonVypusten() { Varovani(20, TextVypusteni); }
