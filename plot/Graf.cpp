@@ -144,9 +144,13 @@ void TGraf::Osy() {
   Platno.TextOut(Vlevo + 15, YNuly, "0 m/s");
   Platno.TextOut(x, Y0 - 15, Legenda(RychlostMin, " m/s"));
   Platno.NastavBarvuPisma(BarvaZrychleni);
-  Platno.TextOut(x, Nahore + 65, Legenda(ZrychleniMax, " m/s"));
+  const std::string Zrychleni = Legenda(ZrychleniMax, " m/s");
+  Platno.TextOut(x, Nahore + 65, Zrychleni);
+  // The superscript stays clear of the "s" where the font draws it wider
+  // than the design's place allows.
+  const int xMocniny = std::max(Vlevo + 46, x + Platno.SirkaTextu(Zrychleni));
   Platno.NastavVelikostPisma(8);
-  Platno.TextOut(Vlevo + 46, Nahore + 59, "2");
+  Platno.TextOut(xMocniny, Nahore + 59, "2");
   Platno.NastavVelikostPisma(10);
   Platno.NastavBarvuPisma(BarvaTeploty);
   Platno.TextOut(x, Nahore + 90, Legenda(TeplotaMax, " °C"));
