@@ -505,7 +505,8 @@ void TForm1::FormResize() {
   oblakar::RozlozRadek(Panel2);
   Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
   Graf.Dilky();
-  Platno.ZmenVelikost(oblakar::PasKlienta(w, h));
+  // The plot is drawn at the screen's own resolution.
+  Platno.ZmenVelikost(oblakar::PasKlienta(w, h), Klient_->devicePixelRatioF());
 
   // Only the first resize hands the start-up parameters to the dialog and to the
   // flight; later ones must not restart the flight from values an intervention
@@ -526,13 +527,23 @@ void TForm1::FormResize() {
 }
 
 void TForm1::FormPaint(QPaintEvent* Udalost) {
-  // The plot is kept in the image; a paint only shows the part asked for.
+  // The plot is kept in the image; a paint only shows the part asked for,
+  // copying whole device pixels.
   QPainter Malir(Klient_);
   const QImage& Obraz = Platno.Obraz();
-  const QRect Pas(QPoint(0, Platno.Pocatek()), Obraz.size());
-  for (const QRect& r : Udalost->region()) {
-    const QRect Cil = r.intersected(Pas);
-    if (!Cil.isEmpty()) Malir.drawImage(Cil.topLeft(), Obraz, Cil.translated(0, -Pas.top()));
+  const qreal r = Platno.Pomer();
+  const QRect Pas(QPoint(0, Platno.Pocatek()), Obraz.deviceIndependentSize().toSize());
+  for (const QRect& Oblast : Udalost->region()) {
+    const QRect Cil = Oblast.intersected(Pas).translated(0, -Pas.top());
+    if (Cil.isEmpty()) continue;
+    const QRect Zdroj = QRect(QPoint(static_cast<int>(std::floor(Cil.left() * r)),
+                                     static_cast<int>(std::floor(Cil.top() * r))),
+                              QPoint(static_cast<int>(std::ceil((Cil.right() + 1) * r)) - 1,
+                                     static_cast<int>(std::ceil((Cil.bottom() + 1) * r)) - 1))
+                            .intersected(Obraz.rect());
+    const QRectF Kam(Zdroj.left() / r, Zdroj.top() / r + Pas.top(), Zdroj.width() / r,
+                     Zdroj.height() / r);
+    Malir.drawImage(Kam, Obraz, QRectF(Zdroj));
   }
 }
 

@@ -1,9 +1,9 @@
-// The plot's texts on the image canvas: none runs into another, and each
-// stays where the design puts it unless the font needs more room.
+// The plot on the image canvas at device pixel ratios 1, 1.5 and 2: no text
+// runs into another, each stays where the design puts it unless the font
+// needs more room, and lines stay one device pixel wide.
 #include <gtest/gtest.h>
 
-#include <QFont>
-#include <QFontMetrics>
+#include <QImage>
 #include <vector>
 
 #include "plot/Graf.h"
@@ -49,6 +49,7 @@ class TMericiPlatno final : public TPlatno {
 struct TRozmerGrafu {
   const char* Jmeno;
   int Sirka, Vyska;
+  double Pomer;
   OBLAKAR_RADEK_TABULKY(TRozmerGrafu)
 };
 
@@ -56,7 +57,7 @@ class TextyGrafuTest : public ::testing::TestWithParam<TRozmerGrafu> {};
 
 TEST_P(TextyGrafuTest, MocninaNezasahujeDoJednotky) {
   const TRozmerGrafu& r = GetParam();
-  TObrazovePlatno Obraz(PasKlienta(r.Sirka, r.Vyska), BarvaOkna);
+  TObrazovePlatno Obraz(PasKlienta(r.Sirka, r.Vyska), BarvaOkna, r.Pomer);
   TMericiPlatno Platno(Obraz);
   TLet Let;
   TGraf Graf(Let, Platno);
@@ -93,8 +94,51 @@ TEST_P(TextyGrafuTest, MocninaNezasahujeDoJednotky) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rozmery, TextyGrafuTest,
-                         ::testing::Values(TRozmerGrafu{"Okno700x560", 700, 560},
-                                           TRozmerGrafu{"Okno1920x1080", 1920, 1080}),
+                         ::testing::Values(TRozmerGrafu{"Okno700x560", 700, 560, 1.0},
+                                           TRozmerGrafu{"Okno1920x1080", 1920, 1080, 1.0},
+                                           TRozmerGrafu{"Okno700x560Pomer1_5", 700, 560, 1.5},
+                                           TRozmerGrafu{"Okno1000x700Pomer2", 1000, 700, 2.0}),
+                         scenare::PodleJmena{});
+
+struct TPomer {
+  const char* Jmeno;
+  double Pomer;
+  int Sirka, Vyska;  ///< of the image, device pixels, for a band of 100 x 50
+  int x0, x1, y;     ///< the line from (10, 120) to (60, 120), device pixels
+  OBLAKAR_RADEK_TABULKY(TPomer)
+};
+
+class PomerTest : public ::testing::TestWithParam<TPomer> {};
+
+// Coordinates stay logical; the image, the fill and the lines are in device
+// pixels, every line one device pixel wide.
+TEST_P(PomerTest, CaryVPixelechZarizeni) {
+  const TPomer& p = GetParam();
+  TObrazovePlatno Platno(100, 50, 100, TBarva{240, 240, 240}, p.Pomer);
+  const QImage& Obraz = Platno.Obraz();
+  ASSERT_EQ(Obraz.size(), QSize(p.Sirka, p.Vyska));
+  EXPECT_EQ(Obraz.devicePixelRatio(), p.Pomer);
+  Platno.VezmiZmenu();
+
+  Platno.NastavStetec(TBarva{0, 0, 0});
+  Platno.FillRect(0, 100, 100, 150);
+  Platno.NastavPero(TBarva{255, 255, 255});
+  Platno.MoveTo(10, 120);
+  Platno.LineTo(60, 120);
+  for (int x = 0; x < Obraz.width(); ++x) {
+    const bool Cara = x >= p.x0 && x < p.x1;
+    EXPECT_EQ(Obraz.pixelColor(x, p.y), Cara ? QColor(Qt::white) : QColor(Qt::black)) << x;
+    EXPECT_EQ(Obraz.pixelColor(x, p.y - 1), QColor(Qt::black)) << x;
+    EXPECT_EQ(Obraz.pixelColor(x, p.y + 1), QColor(Qt::black)) << x;
+  }
+  // What changed, in the client's logical pixels: the whole band.
+  EXPECT_EQ(Platno.VezmiZmenu(), QRect(0, 100, 100, 50));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pomery, PomerTest,
+                         ::testing::Values(TPomer{"Pomer1", 1.0, 100, 50, 10, 60, 20},
+                                           TPomer{"Pomer1_5", 1.5, 150, 75, 15, 90, 30},
+                                           TPomer{"Pomer2", 2.0, 200, 100, 20, 120, 40}),
                          scenare::PodleJmena{});
 
 }  // namespace

@@ -152,15 +152,21 @@ class TestPoctivehoOkna : public QObject {
   /// failure's message.
   QRect Varovani() {
     const QImage& Obraz = Okno->Platno.Obraz();
-    const int Nahore = Okno->Graf.Nahore + 70 - Okno->Platno.Pocatek();
+    const qreal Pomer = Obraz.devicePixelRatio();
+    const int Nahore = qRound((Okno->Graf.Nahore + 70 - Okno->Platno.Pocatek()) * Pomer);
     QRect r;
-    for (int y = std::max(Nahore, 0); y < std::min(Nahore + 20, Obraz.height()); ++y)
+    for (int y = std::max(Nahore, 0); y < std::min(Nahore + qRound(20 * Pomer), Obraz.height());
+         ++y)
       for (int x = 0; x < Obraz.width(); ++x) {
         const QRgb c = Obraz.pixel(x, y);
         if (qBlue(c) == 0 && qRed(c) > 60 && std::abs(qGreen(c) * 239 - qRed(c) * 205) <= 239 * 12)
           r |= QRect(x, y, 1, 1);
       }
-    return r;
+    // In logical pixels.
+    return QRect(QPoint(static_cast<int>(std::floor(r.left() / Pomer)),
+                        static_cast<int>(std::floor(r.top() / Pomer))),
+                 QPoint(static_cast<int>(std::ceil((r.right() + 1) / Pomer)) - 1,
+                        static_cast<int>(std::ceil((r.bottom() + 1) / Pomer)) - 1));
   }
 
  private slots:
@@ -424,6 +430,39 @@ class TestPoctivehoOkna : public QObject {
     QTest::qWait(200);
     QCOMPARE(Okno->Let.PocetKroku, 150);
     QVERIFY(!Okno->Form2().isVisible());
+  }
+
+  // The plot is drawn at the screen's resolution: one device pixel per line,
+  // and the window shows the image's device pixels as they are. (Run at the
+  // ratios 1, 1.5 and 2.)
+  void OstryObraz() {
+    NovyLet();
+    Klikni("Dalsi");
+    const qreal r = Okno->Klient()->devicePixelRatioF();
+    const QImage& Obraz = Okno->Platno.Obraz();
+    QCOMPARE(Obraz.devicePixelRatio(), r);
+    const QSize Pas(Okno->Klient()->width(), Okno->Klient()->height() - 140);
+    QCOMPARE(Obraz.size(), QSize(qRound(Pas.width() * r), qRound(Pas.height() * r)));
+
+    // The time axis, between the origin and the first tick.
+    const oblakar::TGraf& g = Okno->Graf;
+    const int y = qRound((g.Y0 - Okno->Platno.Pocatek()) * r);
+    for (int x = qRound((g.X0 + 2) * r); x < qRound((g.X0 + 20) * r); ++x) {
+      QCOMPARE(Obraz.pixelColor(x, y), QColor(Qt::white));
+      QCOMPARE(Obraz.pixelColor(x, y - 1), QColor(Qt::black));
+      QCOMPARE(Obraz.pixelColor(x, y + 1), QColor(Qt::black));
+    }
+
+    Okno->repaint();
+    const QImage Okenni = Okno->Klient()
+                              ->grab(QRect(QPoint(0, Okno->Platno.Pocatek()), Pas))
+                              .toImage()
+                              .convertToFormat(Obraz.format());
+    QCOMPARE(Okenni.size(), Obraz.size());
+    int Jinych = 0;
+    for (int yy = 0; yy < Obraz.height(); ++yy)
+      for (int x = 0; x < Obraz.width(); ++x) Jinych += Okenni.pixel(x, yy) != Obraz.pixel(x, yy);
+    QCOMPARE(Jinych, 0);
   }
 
   // Closing the main window while the dialog is open: when the dialog
