@@ -21,6 +21,8 @@ OBLAKAR_PACKAGES_TESTY=(
   # An X server for looking at the window on a headless machine, and locale
   # data for the tests that check the formats under a Czech locale.
   xvfb xauth locales
+  # pdftotext, pdfinfo, pdfimages and pdftoppm for the printed page's tests.
+  poppler-utils
 )
 
 # Only for test.sh's package stage (.ci/paket.sh): building the Debian package

@@ -1,6 +1,7 @@
 #include "cli/Volby.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -19,13 +20,66 @@ std::optional<std::int32_t> CeleCislo(std::string_view Text) {
   return x;
 }
 
-std::optional<double> Podil(std::string_view Text) {
-  if (Text.empty()) return std::nullopt;
+std::optional<double> Podil(std::string_view Text, const char** Duvod) {
+  auto odmitni = [Duvod](const char* Proc) -> std::optional<double> {
+    if (Duvod) *Duvod = Proc;
+    return std::nullopt;
+  };
+  constexpr const char* NeniCislo = "není desetinné číslo";
+  std::string_view t = Text;
+  bool minus = false;
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+    minus = t[0] == '-';
+    t.remove_prefix(1);
+  }
+  // Digits [. digits] [e [sign] digits], and nothing else (no inf, nan, hex).
+  std::string cislice;
+  std::int64_t predTeckou = 0;
+  bool tecka = false;
+  std::size_t i = 0;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') {
+      cislice += t[i];
+      if (!tecka) ++predTeckou;
+    } else if (t[i] == '.' && !tecka) {
+      tecka = true;
+    } else {
+      break;
+    }
+  }
+  if (cislice.empty()) return odmitni(NeniCislo);
+  std::int64_t exponent = 0;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    bool zapornyExponent = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) zapornyExponent = t[i++] == '-';
+    const std::size_t zacatek = i;
+    // Saturated: far beyond any double, and it cannot overflow.
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+      exponent = std::min<std::int64_t>(exponent * 10 + (t[i] - '0'), 1'000'000'000'000);
+    if (i == zacatek) return odmitni(NeniCislo);
+    if (zapornyExponent) exponent = -exponent;
+  }
+  if (i != t.size()) return odmitni(NeniCislo);
+
+  // The value as written is 0.D x 10^q, D the digits from the first nonzero
+  // one; it exceeds 1 when q > 1, or q = 1 and D is not 1 followed by zeros.
+  const std::size_t prvni = cislice.find_first_not_of('0');
+  if (minus) return odmitni(prvni == std::string::npos ? "má znaménko minus" : "je záporný");
+  if (prvni != std::string::npos) {
+    const std::int64_t q = predTeckou - static_cast<std::int64_t>(prvni) + exponent;
+    if (q > 1 || (q == 1 && (cislice[prvni] != '1' ||
+                             cislice.find_first_not_of('0', prvni + 1) != std::string::npos)))
+      return odmitni("je větší než 1");
+  }
+
   double x = 0;
   const auto [konec, chyba] =
-      std::from_chars(Text.data(), Text.data() + Text.size(), x, std::chars_format::general);
-  if (chyba != std::errc{} || konec != Text.data() + Text.size()) return std::nullopt;
-  if (!std::isfinite(x) || x < 0 || x > 1) return std::nullopt;
+      std::from_chars(t.data(), t.data() + t.size(), x, std::chars_format::general);
+  // A share of at most 1 is out of range only below the smallest double:
+  // it rounds to 0.
+  if (chyba == std::errc::result_out_of_range) return 0.0;
+  if (chyba != std::errc{} || konec != t.data() + t.size()) return odmitni(NeniCislo);
   return x;
 }
 
@@ -38,6 +92,73 @@ std::optional<TRozmer> Rozmer(std::string_view Text) {
   if (*s < RozmerMin.Sirka || *s > RozmerMax.Sirka || *v < RozmerMin.Vyska || *v > RozmerMax.Vyska)
     return std::nullopt;
   return TRozmer{*s, *v};
+}
+
+QString TextArgumentu(std::string_view b) {
+  QString t;
+  std::size_t i = 0;
+  while (i < b.size()) {
+    const auto c = static_cast<unsigned char>(b[i]);
+    const std::size_t n = c < 0x80                 ? 1
+                          : c >= 0xc2 && c <= 0xdf ? 2
+                          : c >= 0xe0 && c <= 0xef ? 3
+                          : c >= 0xf0 && c <= 0xf4 ? 4
+                                                   : 0;
+    bool platny = n > 0 && i + n <= b.size();
+    for (std::size_t k = 1; platny && k < n; ++k)
+      platny = (static_cast<unsigned char>(b[i + k]) & 0xc0) == 0x80;
+    if (platny && n > 2) {
+      // No overlong forms, no encoded surrogates, nothing above U+10FFFF.
+      const auto d = static_cast<unsigned char>(b[i + 1]);
+      platny = !(c == 0xe0 && d < 0xa0) && !(c == 0xed && d >= 0xa0) && !(c == 0xf0 && d < 0x90) &&
+               !(c == 0xf4 && d >= 0x90);
+    }
+    if (platny) {
+      t += QString::fromUtf8(b.data() + i, static_cast<qsizetype>(n));
+      i += n;
+    } else {
+      t += QChar(static_cast<char16_t>(0xdc00 + c));
+      ++i;
+    }
+  }
+  return t;
+}
+
+QString Citelne(const QString& Text) {
+  QString r;
+  r.reserve(Text.size());
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    const QChar z = Text[i];
+    char32_t u = z.unicode();
+    if (z.isHighSurrogate() && i + 1 < Text.size() && Text[i + 1].isLowSurrogate())
+      u = QChar::surrogateToUcs4(z, Text[++i]);
+    if (u == '\n') {
+      r += QLatin1StringView("\\n");
+    } else if (u == '\t') {
+      r += QLatin1StringView("\\t");
+    } else if (u == '\r') {
+      r += QLatin1StringView("\\r");
+    } else if (u == 0x1b) {
+      r += QLatin1StringView("\\e");
+    } else if (u < 0x20 || u == 0x7f) {
+      r += QString("\\x%1").arg(static_cast<uint>(u), 2, 16, QLatin1Char('0'));
+    } else if (u >= 0xdc80 && u <= 0xdcff) {
+      r += QString("\\x%1").arg(static_cast<uint>(u - 0xdc00), 2, 16, QLatin1Char('0'));
+    } else {
+      switch (QChar::category(u)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+          r += QString("\\u{%1}").arg(static_cast<uint>(u), 4, 16, QLatin1Char('0'));
+          break;
+        default:
+          r += QString::fromUcs4(&u, 1);
+      }
+    }
+  }
+  return r;
 }
 
 namespace {
@@ -75,6 +196,12 @@ std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
 QString Uvozovky(const QString& s) { return QStringLiteral("„") + s + QStringLiteral("“"); }
 
+/// A separate argument that reads as an option is never taken as the value
+/// of the option before it; a file whose name starts so is written ./--x.
+bool VypadaJakoVolba(const QString& s) {
+  return s.startsWith(QLatin1StringView("--")) || s == QLatin1StringView("-h");
+}
+
 /// Walks the arguments the way QCommandLineParser reads them, for two things
 /// the parser does not give: the order of the journal options across the
 /// three of them, and a Czech sentence for a malformed call.
@@ -104,6 +231,11 @@ TPruchod Projdi(const QStringList& a) {
           p.Chyba = "u volby --" + jmeno + " chybí hodnota " + v->Hodnota;
           break;
         }
+        if (VypadaJakoVolba(a[i + 1])) {
+          p.Chyba = "u volby --" + jmeno + " chybí hodnota " + v->Hodnota + ": " +
+                    Uvozovky(a[i + 1]) + " je volba";
+          break;
+        }
         ++i;
       } else if (!v->Hodnota && rovno >= 0) {
         p.Chyba = "volba --" + jmeno + " nemá hodnotu";
@@ -124,8 +256,11 @@ TPruchod Projdi(const QStringList& a) {
   return p;
 }
 
+/// "hodnota „X“ volby --Y" and what is wrong: a sentence, or after a colon
+/// the part of the value that is wrong.
 QString Spatne(const QString& Volba, const QString& Hodnota, const QString& Co) {
-  return "hodnota " + Uvozovky(Hodnota) + " volby --" + Volba + " " + Co;
+  return "hodnota " + Uvozovky(Hodnota) + " volby --" + Volba + (Co.startsWith(':') ? "" : " ") +
+         Co;
 }
 
 /// Every value given to a numeric option must be valid; the last one counts.
@@ -142,20 +277,39 @@ std::optional<std::int32_t> CeleVolby(const QCommandLineParser& p, const char* V
   return x;
 }
 
-std::optional<TPlanovanyZasah> Zasah(TDruhZasahu Druh, const QString& Hodnota) {
+/// The intervention of `Hodnota`, or in `Chyba` what is wrong with it.
+std::optional<TPlanovanyZasah> Zasah(const QString& Volba, TDruhZasahu Druh, const QString& Hodnota,
+                                     QString& Chyba) {
+  const bool interval = Druh == TDruhZasahu::ZmenaIntervalu;
+  auto spatne = [&](const QString& Co) -> std::optional<TPlanovanyZasah> {
+    Chyba = Spatne(Volba, Hodnota, Co);
+    return std::nullopt;
+  };
   const std::string s = Utf8(Hodnota);
   const std::size_t dvojtecka = s.find(':');
-  if (dvojtecka == std::string::npos) return std::nullopt;
+  if (dvojtecka == std::string::npos)
+    return spatne(interval ? QString("nemá tvar K:MS (K celé číslo od 0, MS od %1 do %2)")
+                                 .arg(IntervalMin)
+                                 .arg(IntervalMax)
+                           : QString("nemá tvar K:P (K celé číslo od 0, P podíl od 0 do 1)"));
+  const qsizetype oddel = Hodnota.indexOf(':');
+  const QString textKroku = Hodnota.left(oddel), textHodnoty = Hodnota.mid(oddel + 1);
   const auto k = CeleCislo(std::string_view(s).substr(0, dvojtecka));
-  if (!k || *k < 0) return std::nullopt;
+  if (!k || *k < 0)
+    return spatne(": krok " + Uvozovky(textKroku) +
+                  QString(" není celé číslo od 0 do %1").arg(INT32_MAX));
   const std::string_view h = std::string_view(s).substr(dvojtecka + 1);
-  if (Druh == TDruhZasahu::ZmenaIntervalu) {
+  if (interval) {
     const auto ms = CeleCislo(h);
-    if (!ms || *ms < IntervalMin || *ms > IntervalMax) return std::nullopt;
+    if (!ms || *ms < IntervalMin || *ms > IntervalMax)
+      return spatne(": interval " + Uvozovky(textHodnoty) +
+                    QString(" není celé číslo od %1 do %2 ms").arg(IntervalMin).arg(IntervalMax));
     return TPlanovanyZasah{*k, Druh, static_cast<double>(*ms)};
   }
-  const auto podil = Podil(h);
-  if (!podil) return std::nullopt;
+  const char* duvod = "";
+  const auto podil = Podil(h, &duvod);
+  if (!podil)
+    return spatne(": podíl " + Uvozovky(textHodnoty) + " " + duvod + " (podíl je od 0 do 1)");
   return TPlanovanyZasah{*k, Druh, *podil};
 }
 
@@ -163,8 +317,8 @@ std::optional<TPlanovanyZasah> Zasah(TDruhZasahu Druh, const QString& Hodnota) {
 
 TRozbor RozeberArgumenty(const QStringList& Argumenty) {
   TRozbor r;
-  auto chyba = [&r](QString Text) {
-    r.Chyba = std::move(Text);
+  auto chyba = [&r](const QString& Text) {
+    r.Chyba = Citelne(Text);
     return r;
   };
 
@@ -181,17 +335,9 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
   if (!p.positionalArguments().isEmpty())
     return chyba("neočekávaný argument " + Uvozovky(p.positionalArguments().first()));
 
+  // Help and version win over every other option, but only over well-formed
+  // ones: a malformed call stays malformed.
   TVolby v;
-  if (p.isSet("help")) {
-    v.Napoveda = true;
-    r.Volby = v;
-    return r;
-  }
-  if (p.isSet("version")) {
-    v.Verze = true;
-    r.Volby = v;
-    return r;
-  }
 
   QString text;
   TParametry& par = v.Plan.Parametry;
@@ -225,14 +371,8 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
     TDruhZasahu druh{};
     for (const auto& z : ZasahoveVolby)
       if (jmeno == QLatin1StringView(z.Jmeno)) druh = z.Druh;
-    const auto zasah = Zasah(druh, hodnoty[i]);
-    if (!zasah)
-      return chyba(Spatne(jmeno, hodnoty[i],
-                          druh == TDruhZasahu::ZmenaIntervalu
-                              ? QString("nemá tvar K:MS (K celé číslo od 0, MS od %1 do %2)")
-                                    .arg(IntervalMin)
-                                    .arg(IntervalMax)
-                              : QString("nemá tvar K:P (K celé číslo od 0, P podíl od 0 do 1)")));
+    const auto zasah = Zasah(jmeno, druh, hodnoty[i], text);
+    if (!zasah) return chyba(text);
     if (zasah->Krok < predchoziKrok)
       return chyba("zásah --" + jmeno + " " + hodnoty[i] +
                    QString(" má menší krok než předchozí zásah (%1); kroky zásahů nesmí klesat")
@@ -247,6 +387,11 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
   if (p.isSet("obrazek")) {
     v.Obrazek = p.value("obrazek");
     if (v.Obrazek.isEmpty()) return chyba("volba --obrazek potřebuje název souboru");
+    // Qt would write such a name as a different one.
+    for (const QChar z : v.Obrazek)
+      if (z.unicode() >= 0xdc80 && z.unicode() <= 0xdcff)
+        return chyba("název souboru " + Uvozovky(v.Obrazek) +
+                     " volby --obrazek není platný text v kódování UTF-8");
   }
   if (p.isSet("rozmer")) {
     if (v.Obrazek.isEmpty()) return chyba("volba --rozmer platí jen s volbou --obrazek");
@@ -263,6 +408,15 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
     }
   }
 
+  v.Napoveda = p.isSet("help");
+  v.Verze = !v.Napoveda && p.isSet("version");
+  if (v.Napoveda || v.Verze) {
+    TVolby jen;
+    jen.Napoveda = v.Napoveda;
+    jen.Verze = v.Verze;
+    r.Volby = jen;
+    return r;
+  }
   r.Volby = std::move(v);
   return r;
 }
@@ -272,6 +426,10 @@ QString Napoveda() {
       "Použití: oblakar-let [volby]\n"
       "Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře\n"
       "a vypíše ho, např. pro tabulkový procesor.\n"
+      "\n"
+      "Hodnota volby se píše za ni (--objem 5000) nebo za rovnítko (--objem=5000).\n"
+      "Samostatný argument začínající „--“ není nikdy hodnotou předchozí volby, ale\n"
+      "volbou: soubor s takovým názvem zapište jako ./--název nebo --obrazek=--název.\n"
       "\n"
       "Počáteční parametry (celá čísla v rozsahu 32 bitů, jako v dialogu nastavení):\n"
       "  --objem N               objem vodíku při tlaku u země, m³ (výchozí 20000)\n"
@@ -285,18 +443,26 @@ QString Napoveda() {
       "pořadí; zásah, k jehož kroku let nedoletí, se neprovede):\n"
       "  --odhod K:P             odhodí podíl P (0 až 1) zátěže\n"
       "  --vypust K:P            vypustí podíl P (0 až 1) objemu\n"
+      "                          P je desetinné číslo s tečkou (např. 0.25 nebo 25e-2)\n"
+      "                          bez znaménka minus; od 0 do 1 musí být přesně, jak\n"
+      "                          je zapsané (1.00000000000000000001 je víc než 1),\n"
+      "                          a zaokrouhlí se až potom (1e-400 je 0)\n"
       "  --zmena-intervalu K:MS  nastaví interval řešení MS (10 až 200 ms)\n"
       "\n"
       "Průběh a výstup:\n"
       "  --kroky N               zastaví let po N krocích (N od 0), i když let trvá\n"
       "  --kazdy N               vypíše jen kroky dělitelné N (N od 1) a vždy poslední\n"
       "  --souhrn                místo tabulky vypíše stav na konci letu jako JSON\n"
-      "  --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno\n"
+      "  --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno;\n"
+      "                          soubor se zapíše celý dřív než výstup, a když to\n"
+      "                          nejde, nezůstane po něm nic (dřívější soubor toho\n"
+      "                          jména zůstane beze změny); kreslí se bez displeje,\n"
+      "                          ať QT_QPA_PLATFORM říká cokoli\n"
       "  --rozmer ŠxV            jen s --obrazek: klientská plocha okna, výchozí\n"
       "                          1000x700, od 700x560 do 10000x10000; obrázek je pás\n"
       "                          grafu mezi panely, Š × (V − 140) bodů\n"
-      "  -h, --help              vypíše tuto nápovědu\n"
-      "  --version               vypíše verzi\n"
+      "  -h, --help              vypíše tuto nápovědu (jsou-li ostatní volby správné)\n"
+      "  --version               vypíše verzi (jsou-li ostatní volby správné)\n"
       "\n"
       "Tabulka CSV na standardním výstupu má hlavičku\n"
       "  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost\n"
@@ -311,7 +477,13 @@ QString Napoveda() {
       "  0  let skončil, nebo byl zastaven volbou --kroky\n"
       "  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)\n"
       "  3  numerická chyba výpočtu (výstup je přesto vypsán)\n"
-      "  4  výstup nebo obrázek nelze zapsat (přednost před kódem 3)\n");
+      "  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,\n"
+      "     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost\n"
+      "     před kódem 3)\n"
+      "Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které\n"
+      "nejsou UTF-8, v něm stojí zapsané jako \\n, \\t, \\e, \\xHH nebo \\u{HHHH}.\n"
+      "Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je\n"
+      "v tu chvíli už celý zapsaný.\n");
 }
 
 }  // namespace oblakar::cli

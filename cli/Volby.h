@@ -55,11 +55,24 @@ struct TRozbor {
 /// nothing else (no spaces, no exponent, no base prefix).
 std::optional<std::int32_t> CeleCislo(std::string_view Text);
 
-/// The whole string as a finite decimal number from 0 to 1.
-std::optional<double> Podil(std::string_view Text);
+/// The whole string as a decimal number from 0 to 1, compared as written
+/// (1.00000000000000000001 is above 1) and then rounded to the nearest double
+/// (1e-400 is 0). An optional plus, no minus (not even -0), an optional
+/// exponent. When it is not a share and `Duvod` is given, `*Duvod` says why.
+std::optional<double> Podil(std::string_view Text, const char** Duvod = nullptr);
 
 /// "WxH" (or "WXH") of two strict integers, within RozmerMin..RozmerMax.
 std::optional<TRozmer> Rozmer(std::string_view Text);
+
+/// An argument's bytes as text: valid UTF-8 decoded, every other byte kept
+/// as the lone surrogate U+DC80 + byte, so no byte is lost for the messages.
+QString TextArgumentu(std::string_view Bajty);
+
+/// The text with every character a terminal would act on written out: \n,
+/// \t, \r, \e, other control characters and DEL as \xHH, a byte that was
+/// not UTF-8 (see TextArgumentu) as \xHH, other invisible characters
+/// (C1 controls, direction overrides, line separators) as \u{HHHH}.
+QString Citelne(const QString& Text);
 
 /// Reads the arguments (the first is the program's name).
 TRozbor RozeberArgumenty(const QStringList& Argumenty);

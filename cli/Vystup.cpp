@@ -1,10 +1,20 @@
 #include "cli/Vystup.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSaveFile>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "plot/NulovePlatno.h"
 #include "plot/ObrazovePlatno.h"
@@ -14,18 +24,20 @@ namespace oblakar::cli {
 
 namespace {
 
-/// Rows gathered in one block and written in large pieces.
+/// Rows gathered in blocks and written in large pieces; when not
+/// `Prubezne`, the full blocks are kept until Vyprazdni.
 class TCsv {
  public:
-  explicit TCsv(std::FILE* Vystup) : Vystup_(Vystup) { Blok_.reserve(Velikost + 512); }
-  ~TCsv() { Vyprazdni(); }
+  TCsv(std::FILE* Vystup, bool Prubezne) : Vystup_(Vystup), Prubezne_(Prubezne) {
+    Blok_.reserve(Velikost + 512);
+  }
   TCsv(const TCsv&) = delete;
   TCsv& operator=(const TCsv&) = delete;
 
   void Radek(const char* Text) {
     Blok_ += Text;
     Blok_ += '\n';
-    if (Blok_.size() >= Velikost) Vyprazdni();
+    if (Blok_.size() >= Velikost) Odloz();
   }
 
   void Radek(const TLet& l) {
@@ -39,25 +51,145 @@ class TCsv {
       Blok_ += CsvCislo(x);
     }
     Blok_ += '\n';
-    if (Blok_.size() >= Velikost) Vyprazdni();
+    if (Blok_.size() >= Velikost) Odloz();
   }
 
   void Vyprazdni() {
-    if (!Blok_.empty()) std::fwrite(Blok_.data(), 1, Blok_.size(), Vystup_);
+    for (const std::string& b : Odlozene_) Zapis(b);
+    Odlozene_.clear();
+    Zapis(Blok_);
     Blok_.clear();
   }
 
  private:
+  void Zapis(const std::string& b) {
+    if (!b.empty()) std::fwrite(b.data(), 1, b.size(), Vystup_);
+  }
+
+  void Odloz() {
+    if (Prubezne_) {
+      Zapis(Blok_);
+      Blok_.clear();
+      return;
+    }
+    Odlozene_.push_back(std::move(Blok_));
+    Blok_ = std::string();
+    Blok_.reserve(Velikost + 512);
+  }
+
   static constexpr std::size_t Velikost = 1 << 16;
   std::FILE* Vystup_;
+  bool Prubezne_;
   std::string Blok_;
+  std::vector<std::string> Odlozene_;
 };
 
-void Zprava(std::FILE* Chyby, const QString& Text) {
-  std::fputs(("oblakar-let: " + Text + "\n").toUtf8().constData(), Chyby);
+/// Why a file could not be written, for the common causes.
+const char* Duvod(int Chyba) {
+  switch (Chyba) {
+    case ENOSPC:
+    case EDQUOT:
+      return "na disku není místo";
+    case EACCES:
+    case EPERM:
+      return "chybí oprávnění";
+    case ENOENT:
+      return "adresář neexistuje";
+    case ENOTDIR:
+      return "část cesty není adresář";
+    case EISDIR:
+      return "je to adresář";
+    case EROFS:
+      return "disk je jen pro čtení";
+    case ENAMETOOLONG:
+      return "název je příliš dlouhý";
+    default:
+      return nullptr;
+  }
 }
 
+/// Loads the fonts and their glyphs while memory is still free: the font
+/// machinery and the glyph cache crash when they run out, while an image too
+/// large is refused cleanly.
+void NactiPisma() {
+  TObrazovePlatno zkouska(64, 16, 0, BarvaOkna);
+  for (const int body : {8, 10, 12}) {
+    zkouska.NastavVelikostPisma(body);
+    zkouska.TextOut(0, 0, "0123456789 .-:/! km m/s t °C Balón Hmotnost Chyba výpočtu vypuštěn");
+  }
+}
+
+/// What the drawing (glyph cache) and the PNG encoder still need besides the
+/// image, with room to spare; asked for once so that a shortage shows before
+/// anything is drawn.
+bool ZbyvaPamet() {
+  constexpr std::size_t Rezerva = std::size_t{64} << 20;
+  void* volatile zkouska = std::malloc(Rezerva);
+  const bool zbyva = zkouska != nullptr;
+  std::free(zkouska);
+  return zbyva;
+}
+
+/// libpng writes its own complaint to standard error when memory runs out;
+/// the runner says so in its one line instead.
+class TTichyStderr {
+ public:
+  TTichyStderr() {
+    std::fflush(stderr);
+    Puvodni_ = dup(STDERR_FILENO);
+    const int nic = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (Puvodni_ >= 0 && nic >= 0) dup2(nic, STDERR_FILENO);
+    if (nic >= 0) close(nic);
+  }
+  ~TTichyStderr() {
+    if (Puvodni_ < 0) return;
+    dup2(Puvodni_, STDERR_FILENO);
+    close(Puvodni_);
+  }
+  TTichyStderr(const TTichyStderr&) = delete;
+  TTichyStderr& operator=(const TTichyStderr&) = delete;
+
+ private:
+  int Puvodni_;
+};
+
 }  // namespace
+
+void Zprava(std::FILE* Chyby, const QString& Text) {
+  std::fputs(("oblakar-let: " + Citelne(Text) + "\n").toUtf8().constData(), Chyby);
+  std::fflush(Chyby);
+}
+
+bool ZapisSoubor(const QString& Jmeno, const QByteArray& Data, QString& Chyba) {
+  auto selhal = [&](int Cislo) {
+    Chyba = QStringLiteral("obrázek „") + Jmeno + QStringLiteral("“ nelze zapsat");
+    if (const char* d = Duvod(Cislo)) Chyba += QStringLiteral(": ") + QString::fromUtf8(d);
+    return false;
+  };
+  const QFileInfo info(Jmeno);
+  if (info.isDir()) return selhal(EISDIR);
+  errno = 0;
+  if (info.exists() && !info.isFile()) {
+    // A temporary file renamed over a device or a pipe would replace it.
+    QFile f(Jmeno);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return selhal(errno);
+    if (f.write(Data) != Data.size()) return selhal(errno);
+    f.close();
+    if (f.error() != QFileDevice::NoError) return selhal(errno);
+    return true;
+  }
+  // Unbuffered: a buffered QSaveFile (Qt 6.4) commits even when flushing
+  // its buffer failed, and so renames a cut-off file into place.
+  QSaveFile f(Jmeno);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return selhal(errno);
+  if (f.write(Data) != Data.size() || f.error() != QFileDevice::NoError) {
+    const int cislo = errno;
+    f.cancelWriting();
+    return selhal(cislo);
+  }
+  if (!f.commit()) return selhal(errno);
+  return true;
+}
 
 std::string CsvCislo(double x) {
   if (std::isnan(x)) return "nan";
@@ -112,15 +244,18 @@ QJsonObject Souhrn(const TLet& l, const TGraf& g) {
 }
 
 int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
-  const TRozmer rozmer = Volby.Obrazek.isEmpty() ? TRozmer{} : Volby.Rozmer;
+  const bool sObrazkem = !Volby.Obrazek.isEmpty();
+  const TRozmer rozmer = sObrazkem ? Volby.Rozmer : TRozmer{};
   const TPas pas = PasKlienta(rozmer.Sirka, rozmer.Vyska);
+  const int vyskaPasu = pas.Vyska;
 
   TNulovePlatno nulove;
   std::unique_ptr<TObrazovePlatno> obraz;
-  if (!Volby.Obrazek.isEmpty()) {
+  if (sObrazkem) {
+    NactiPisma();
     obraz = std::make_unique<TObrazovePlatno>(pas, BarvaOkna);
-    if (obraz->Obraz().isNull()) {
-      Zprava(Chyby, QString("na obrázek %1x%2 nestačí paměť").arg(pas.Sirka).arg(pas.Vyska));
+    if (obraz->Obraz().isNull() || !ZbyvaPamet()) {
+      Zprava(Chyby, QString("na obrázek %1x%2 nestačí paměť").arg(rozmer.Sirka).arg(vyskaPasu));
       return KodChybaZapisu;
     }
   }
@@ -131,9 +266,11 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   graf.Geometrie(rozmer.Sirka, rozmer.Vyska, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   graf.Dilky();
 
+  // With an image nothing is written until the image is: running out of
+  // memory on the way then leaves the output empty, not cut short.
   std::unique_ptr<TCsv> csv;
   if (!Volby.Souhrn) {
-    csv = std::make_unique<TCsv>(Vystup);
+    csv = std::make_unique<TCsv>(Vystup, !sObrazkem);
     csv->Radek(HlavickaCsv);
   }
 
@@ -146,21 +283,40 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
     posledniVypsan = let.PocetKroku % Volby.Kazdy == 0;
     if (csv && posledniVypsan) csv->Radek(let);
   });
-  if (csv) {
-    if (!posledniVypsan) csv->Radek(let);
-    csv->Vyprazdni();
-  } else {
-    const QByteArray json = QJsonDocument(Souhrn(let, graf)).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), Vystup);
-  }
+  if (csv && !posledniVypsan) csv->Radek(let);
+  QByteArray json;
+  if (!csv) json = QJsonDocument(Souhrn(let, graf)).toJson(QJsonDocument::Indented);
 
   int kod = let.Konec() == TKonec::Chyba ? KodChybaVypoctu : KodUspech;
+  if (obraz) {
+    QByteArray png;
+    QBuffer zapis(&png);
+    zapis.open(QIODevice::WriteOnly);
+    bool zakodovan = false;
+    {
+      const TTichyStderr ticho;
+      zakodovan = obraz->Obraz().save(&zapis, "PNG");
+    }
+    if (!zakodovan) {
+      Zprava(Chyby,
+             QString("na uložení obrázku %1x%2 nestačí paměť").arg(rozmer.Sirka).arg(vyskaPasu));
+      kod = KodChybaZapisu;
+    } else {
+      QString chyba;
+      if (!ZapisSoubor(Volby.Obrazek, png, chyba)) {
+        Zprava(Chyby, chyba);
+        kod = KodChybaZapisu;
+      }
+    }
+  }
+
+  if (csv) {
+    csv->Vyprazdni();
+  } else {
+    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), Vystup);
+  }
   if (std::fflush(Vystup) != 0 || std::ferror(Vystup)) {
     Zprava(Chyby, "výstup nelze zapsat");
-    kod = KodChybaZapisu;
-  }
-  if (obraz && !obraz->Obraz().save(Volby.Obrazek, "PNG")) {
-    Zprava(Chyby, "obrázek " + Volby.Obrazek + " nelze zapsat");
     kod = KodChybaZapisu;
   }
   return kod;

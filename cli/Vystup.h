@@ -2,6 +2,7 @@
 // written out as CSV rows or as a JSON summary, the plot saved as PNG.
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <cstdio>
@@ -28,8 +29,20 @@ const char* TextKonce(TKonec Konec);
 /// The summary of a flight at its end.
 QJsonObject Souhrn(const TLet& Let, const TGraf& Graf);
 
+/// One line "oblakar-let: Text" with invisible characters written out
+/// (Citelne), flushed at once.
+void Zprava(std::FILE* Chyby, const QString& Text);
+
+/// Writes `Data` into the file `Jmeno`, whole or not at all: a regular file
+/// (or a new one) through a temporary file that replaces it only once all is
+/// written; a device or a pipe directly, every write checked. On failure
+/// `Chyba` says why, in Czech.
+bool ZapisSoubor(const QString& Jmeno, const QByteArray& Data, QString& Chyba);
+
 /// Flies the flight of `Volby` and writes it to `Vystup`; messages go to
-/// `Chyby`. Returns the exit code.
+/// `Chyby`. With an image, the image is written first and the output only
+/// then (a closed pipe cannot cut the image short). Returns the exit code;
+/// std::bad_alloc may escape (nothing is left half-written then).
 int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby);
 
 }  // namespace oblakar::cli

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyle>
@@ -18,8 +19,10 @@ constexpr const char* VlastnostUdaje = "udaj";
 constexpr const char* VlastnostRadku = "radekUdaju";
 constexpr const char* NavrhX = "navrhX";
 constexpr const char* NavrhSirka = "navrhSirka";
-// The gap kept between the last control of a row and the panel's edge.
-constexpr int OkrajRadku = 4;
+constexpr const char* VlastnostTextu = "celyText";
+// The gap kept between the last control of a row and the panel's edge (its
+// frame is 1 pixel wide).
+constexpr int OkrajRadku = 2;
 
 bool VpravoZarovnane(const QLineEdit* e) { return (e->alignment() & Qt::AlignRight) != 0; }
 
@@ -66,6 +69,22 @@ void Ukaz(QLineEdit* e) {
 
 }  // namespace
 
+// A label's whole text in the room the row leaves it.
+void UkazText(QLabel* l) {
+  const QString Cely = l->property(VlastnostTextu).toString();
+  if (!l->property("popis").isValid()) l->setProperty("popis", l->toolTip());
+  const int Misto = l->parentWidget()->width() - OkrajRadku - l->x();
+  const QFontMetrics fm = l->fontMetrics();
+  const bool Vejde = fm.horizontalAdvance(Cely) <= Misto;
+  l->setText(Vejde ? Cely : fm.elidedText(Cely, Qt::ElideRight, std::max(Misto, 0)));
+  l->adjustSize();
+  QStringList Radky;
+  const QString Popis = l->property("popis").toString();
+  if (!Popis.isEmpty()) Radky << Popis;
+  if (!Vejde) Radky << Cely;
+  l->setToolTip(Radky.join(QLatin1Char('\n')));
+}
+
 QString HodnotaUdaje(const QLineEdit* Pole) {
   const QVariant v = Pole->property(VlastnostUdaje);
   return v.isValid() ? v.toString() : Pole->text();
@@ -101,6 +120,16 @@ void NastavUdaj(QLineEdit* Pole, const QString& Text) {
   }
 }
 
+void NastavText(QLabel* Popisek, const QString& Text) {
+  Popisek->setProperty(VlastnostTextu, Text);
+  QWidget* Panel = Popisek->parentWidget();
+  if (Panel && Panel->property(VlastnostRadku).toBool()) {
+    RozlozRadek(Panel);
+  } else {
+    UkazText(Popisek);
+  }
+}
+
 void RadekUdaju(QWidget* Panel) { Panel->setProperty(VlastnostRadku, true); }
 
 void RozlozRadek(QWidget* Panel) {
@@ -114,7 +143,12 @@ void RozlozRadek(QWidget* Panel) {
       w->setProperty(NavrhX, w->x());
       w->setProperty(NavrhSirka, w->width());
     }
-    Konec = std::max(Konec, w->property(NavrhX).toInt() + w->property(NavrhSirka).toInt());
+    // A text set through NastavText keeps room for its whole text.
+    int Sirka = w->property(NavrhSirka).toInt();
+    if (w->property(VlastnostTextu).isValid())
+      Sirka = std::max(Sirka,
+                       w->fontMetrics().horizontalAdvance(w->property(VlastnostTextu).toString()));
+    Konec = std::max(Konec, w->property(NavrhX).toInt() + Sirka);
     Prvky.push_back(w);
   }
   std::stable_sort(Prvky.begin(), Prvky.end(), [](const QWidget* a, const QWidget* b) {
@@ -138,6 +172,8 @@ void RozlozRadek(QWidget* Panel) {
     }
   }
   for (QLineEdit* e : Udaje) Ukaz(e);
+  for (QWidget* w : Prvky)
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->property(VlastnostTextu).isValid()) UkazText(l);
 }
 
 }  // namespace oblakar

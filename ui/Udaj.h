@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QWidget;
@@ -25,6 +26,11 @@ QString HodnotaUdaje(const QLineEdit* Pole);
 int PotrebnaSirka(const QLineEdit* Pole, const QString& Text);
 /// The same for a spin box and the text of its edit.
 int PotrebnaSirka(const QSpinBox* Pole, const QString& Text);
+
+/// Sets the text of a label at the end of a row of read-outs: where the row
+/// leaves it too little room it is cut with an ellipsis and whole in its
+/// tooltip.
+void NastavText(QLabel* Popisek, const QString& Text);
 
 /// Makes Panel a row whose read-outs grow into the free space to the right
 /// of its last control, shifting the controls after them.

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -25,6 +24,7 @@
 #include "plot/Cisla.h"
 #include "ui/CiselnePole.h"
 #include "ui/Popisek.h"
+#include "ui/Tisk.h"
 #include "ui/Udaj.h"
 #include "ui/Unit2.h"
 
@@ -179,6 +179,9 @@ TForm1::TForm1(QWidget* Rodic)
   qApp->installEventFilter(this);
   Inicializuj();
   Form2_ = new TForm2(this);
+  PridejPopisy();
+  UkazCas();
+  UkazStav();
 }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
@@ -187,6 +190,10 @@ void TForm1::VytvorNabidku() {
   // Mnemonics clear of the panel's S, T, D, N, O and V.
   MenuSoubor_ = Nabidka_->addMenu(QStringLiteral("Sou&bor"));
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
+  Tisk_ = new TTiskOkna(this, Let);
+  Tisk_->PridejDoNabidky(MenuSoubor_);
+  addAction(Tisk_->AkceTisk());
+  MenuSoubor_->addSeparator();
   QAction* Konec = MenuSoubor_->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
   Konec->setObjectName(QStringLiteral("AkceKonec"));
   // Some platforms (the offscreen one among them) bind no key to Quit.
@@ -198,17 +205,7 @@ void TForm1::VytvorNabidku() {
   // The shortcuts of the menus' items work wherever the focus is in the window.
   addAction(Konec);
 
-  MenuNapoveda_ = Nabidka_->addMenu(QStringLiteral("Ná&pověda"));
-  MenuNapoveda_->setObjectName(QStringLiteral("MenuNapoveda"));
-  QAction* OProgramu = MenuNapoveda_->addAction(QStringLiteral("O p&rogramu"), this, [this] {
-    QMessageBox::about(this, QStringLiteral("O programu Oblakar"),
-                       QStringLiteral("<p><b>Oblakar %1</b></p>"
-                                      "<p>Simulátor svislého letu vodíkového balónu.</p>"
-                                      "<p>Šířeno podle licence GNU GPL verze 3 nebo pozdější.</p>")
-                           .arg(QStringLiteral(OBLAKAR_VERZE)));
-  });
-  OProgramu->setObjectName(QStringLiteral("AkceOProgramu"));
-  OProgramu->setMenuRole(QAction::AboutRole);
+  VytvorNapovedu();
 }
 
 void TForm1::VytvorOvladani() {
@@ -267,6 +264,7 @@ void TForm1::VytvorOvladani() {
   Popisek(p, "Label5", QStringLiteral("Teplota"), 568, 12, PxOkna, 38);
   EditTeplota = Udaj(p, "EditTeplota", 607, 8, 56);
   Popisek(p, "Label21", QStringLiteral("°C"), 666, 12, PxOkna);
+  VytvorCasAStav();
 
   QWidget* Poradi[] = {Start,
                        Stop,
@@ -343,6 +341,7 @@ void TForm1::Simulace_letu() {
   NastavUdaj(EditObjem, Formatuj(Let.AktObjem, FormatObjemu));
   NastavUdaj(EditTeplota, Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
   UkazVypoustenyObjem();
+  UkazCas();
 
   if (Let.LetSkoncil()) LetUkoncen();
   UkazZmenu();
@@ -356,6 +355,8 @@ void TForm1::StartClick() {
   Dalsi->setEnabled(false);
   Stop->setEnabled(true);
   Timer->start();
+  PozastavenoZmenou = false;
+  UkazStav();
 }
 
 void TForm1::StopClick() {
@@ -364,13 +365,17 @@ void TForm1::StopClick() {
   Stop->setEnabled(false);
   Start->setEnabled(true);
   Dalsi->setEnabled(true);
+  PozastavenoZmenou = false;
+  UkazStav();
 }
 
 void TForm1::DalsiClick() {
   PotvrdUpravy();
   Vypust->setEnabled(true);
   Odhod->setEnabled(true);
+  PozastavenoZmenou = false;
   Simulace_letu();
+  UkazStav();
 }
 
 void TForm1::NovyClick() {
@@ -435,6 +440,9 @@ void TForm1::NovyClick() {
     Vypust->setEnabled(false);
     Odhod->setEnabled(false);
   }
+  PozastavenoZmenou = false;
+  UkazCas();
+  UkazStav();
   UkazZmenu();
 }
 
@@ -496,6 +504,7 @@ void TForm1::VypustClick() {
 
 void TForm1::FormResize() {
   // A resize pauses a running flight; Start resumes it.
+  if (Timer->isActive()) PozastavenoZmenou = true;
   Timer->stop();
   Stop->setEnabled(false);
 
@@ -523,6 +532,8 @@ void TForm1::FormResize() {
   }
 
   Graf.Prekresli();
+  UkazCas();
+  UkazStav();
   UkazZmenu();
 }
 
@@ -555,12 +566,14 @@ void TForm1::FormClose() {
 void TForm1::PoPrekresleni() {
   Start->setEnabled(true);
   Dalsi->setEnabled(true);
+  UkazStav();
 }
 
 void TForm1::LetUkoncen() {
   Timer->stop();
   for (QPushButton* b : {Start, Dalsi, Stop, Odhod, Vypust}) b->setEnabled(false);
   Novy->setEnabled(true);
+  UkazStav();
 }
 
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
@@ -653,7 +666,8 @@ void TForm1::PrizpusobRozvrzeni() {
   // The read-outs of the lower panel grow with their values.
   oblakar::RadekUdaju(Panel2);
 
-  // The smallest client area shows every control of both panels whole.
+  // The smallest client area shows every control of both panels whole (the
+  // state's longer texts may be cut there, visibly).
   int Sirka = 700;
   for (QWidget* Panel : {Panel1, Panel2}) {
     for (QObject* o : Panel->children()) {

@@ -2,6 +2,7 @@
 // them, the timer that drives a flight and every handler of the window.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include "model/Let.h"
@@ -19,6 +20,7 @@ class QSlider;
 class QSpinBox;
 class QTimer;
 class TForm2;
+class TTiskOkna;
 
 class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   Q_OBJECT
@@ -54,6 +56,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   /// The menus: the flight and its files, and help.
   QMenu* MenuSoubor() const { return MenuSoubor_; }
   QMenu* MenuNapoveda() const { return MenuNapoveda_; }
+  /// Printing and the PDF export of the current flight (their menu items too).
+  TTiskOkna* Tisk() const { return Tisk_; }
 
   // Handlers.
   void Inicializuj();
@@ -97,14 +101,33 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   void UkazOdhazovanouHmotnost();
   void UkazVypoustenyObjem();
 
+  // The flight time and the flight's state in the lower panel (ui/Stav.cpp).
+  void VytvorCasAStav();
+  void UkazCas();
+  /// The one place that words the flight's state; called wherever the
+  /// buttons or the timer change.
+  void UkazStav();
+  /// Every text the state can show.
+  static QStringList TextyStavu();
+
+  // Help (ui/Napoveda.cpp): the help menu, the window on the model and the
+  // tooltips of every control.
+  void VytvorNapovedu();
+  void UkazOModelu();
+  void PridejPopisy();
+
   /// The first resize has given the dialog the start-up parameters.
   bool DialogNaplnen = false;
   /// NovyClick is inside the dialog's exec().
   bool DialogOtevren = false;
+  /// A resize stopped the running flight; START, STOP, Další hodnota and a
+  /// new flight clear it.
+  bool PozastavenoZmenou = false;
 
   QMenuBar* Nabidka_ = nullptr;
   QMenu* MenuSoubor_ = nullptr;
   QMenu* MenuNapoveda_ = nullptr;
+  TTiskOkna* Tisk_ = nullptr;
   QWidget* Klient_ = nullptr;
   QFrame* Panel1 = nullptr;
   QFrame* Panel2 = nullptr;
@@ -129,6 +152,9 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QLineEdit* EditZrychleni = nullptr;
   QLineEdit* EditObjem = nullptr;
   QLineEdit* EditTeplota = nullptr;
+  QLineEdit* EditCas = nullptr;
+  QLabel* LabelStav = nullptr;
+  QWidget* OModelu = nullptr;
   QTimer* Timer = nullptr;
   TForm2* Form2_ = nullptr;
 };

@@ -87,6 +87,7 @@ TForm2::TForm2(QWidget* Rodic) : QDialog(Rodic) {
   setTabOrder(PoleHmotnost, PoleTlak);
   setTabOrder(PoleTlak, Zrusit);
 
+  PridejPopisy();
   RozvrhniPole();
 }
 

@@ -29,6 +29,9 @@ class TForm2 : public QDialog {
   void showEvent(QShowEvent* Udalost) override;
 
  private:
+  /// A tooltip for every control (ui/Napoveda.cpp).
+  void PridejPopisy();
+
   QSpinBox* PoleObjem = nullptr;
   QSpinBox* PoleObjemMax = nullptr;
   QSpinBox* PoleHmotnost = nullptr;

@@ -62,17 +62,90 @@ TEST_P(PodilTest, CtePodilOdNulyDoJedne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Podily, PodilTest,
-    testing::Values(TPodil{"nula", "0", 0.0}, TPodil{"jedna", "1", 1.0},
-                    TPodil{"desetina", "0.1", 0.1}, TPodil{"bez_nuly", ".5", 0.5},
-                    TPodil{"exponent", "1e-1", 0.1}, TPodil{"zaporna_nula", "-0", 0.0},
-                    TPodil{"nad_jednou", "1.5", std::nullopt},
-                    TPodil{"tesne_nad_jednou", "1.0000000000000002", std::nullopt},
-                    TPodil{"zaporny", "-0.1", std::nullopt}, TPodil{"nan", "nan", std::nullopt},
-                    TPodil{"nekonecno", "inf", std::nullopt}, TPodil{"prazdny", "", std::nullopt},
-                    TPodil{"carka", "0,5", std::nullopt},
-                    TPodil{"pismena_za", "0.1x", std::nullopt},
-                    TPodil{"mezera", " 0.1", std::nullopt}),
+    testing::Values(
+        TPodil{"nula", "0", 0.0}, TPodil{"jedna", "1", 1.0}, TPodil{"desetina", "0.1", 0.1},
+        TPodil{"bez_nuly", ".5", 0.5}, TPodil{"exponent", "1e-1", 0.1}, TPodil{"plus", "+0.5", 0.5},
+        TPodil{"tecka_na_konci", "1.", 1.0},
+        TPodil{"jedna_s_nulami", "1.000000000000000000000000", 1.0},
+        TPodil{"jedna_exponentem", "0.001e3", 1.0}, TPodil{"podteceni", "1e-400", 0.0},
+        TPodil{"nejmensi_double", "5e-324", 4.9406564584124654e-324},
+        TPodil{"nula_s_velkym_exponentem", "0e99999999999999999999", 0.0},
+        TPodil{"zaporna_nula", "-0", std::nullopt}, TPodil{"nad_jednou", "1.5", std::nullopt},
+        TPodil{"tesne_nad_jednou", "1.0000000000000002", std::nullopt},
+        TPodil{"nad_jednou_jen_v_textu", "1.00000000000000000001", std::nullopt},
+        TPodil{"nad_jednou_exponentem", "0.0011e3", std::nullopt},
+        TPodil{"velky_exponent", "1e99999999999999999999", std::nullopt},
+        TPodil{"tecka", ".", std::nullopt}, TPodil{"jen_exponent", "e5", std::nullopt},
+        TPodil{"prazdny_exponent", "1e", std::nullopt},
+        TPodil{"dve_znamenka", "+-0.5", std::nullopt},
+        TPodil{"sestnactkovy", "0x1p-1", std::nullopt}, TPodil{"zaporny", "-0.1", std::nullopt},
+        TPodil{"nan", "nan", std::nullopt}, TPodil{"nekonecno", "inf", std::nullopt},
+        TPodil{"prazdny", "", std::nullopt}, TPodil{"carka", "0,5", std::nullopt},
+        TPodil{"pismena_za", "0.1x", std::nullopt}, TPodil{"mezera", " 0.1", std::nullopt}),
     JmenoPripadu<double>);
+
+// The reason names what is wrong, not only that it is wrong.
+TEST(PodilTest, DuvodOdmitnutiJmenujeSkutecnouChybu) {
+  const struct {
+    const char* Text;
+    const char* Duvod;
+  } pripady[] = {
+      {"-0", "má znaménko minus"},
+      {"-0.5", "je záporný"},
+      {"1.00000000000000000001", "je větší než 1"},
+      {"2e0", "je větší než 1"},
+      {"abc", "není desetinné číslo"},
+      {"nan", "není desetinné číslo"},
+      {"-", "není desetinné číslo"},
+  };
+  for (const auto& p : pripady) {
+    const char* duvod = nullptr;
+    EXPECT_FALSE(Podil(p.Text, &duvod)) << p.Text;
+    ASSERT_NE(duvod, nullptr) << p.Text;
+    EXPECT_EQ(std::string(duvod), p.Duvod) << p.Text;
+  }
+}
+
+struct TZnaku {
+  const char* Jmeno;
+  std::string Bajty;
+  const char* Citelne;
+};
+
+void PrintTo(const TZnaku& p, std::ostream* o) { *o << p.Jmeno; }
+
+class CitelneTest : public testing::TestWithParam<TZnaku> {};
+
+// An argument's bytes go through TextArgumentu into the message and through
+// Citelne onto the terminal: one line, no sequence a terminal acts on.
+TEST_P(CitelneTest, ZnakyKtereByTerminalProvedlJsouVypsane) {
+  EXPECT_EQ(Citelne(TextArgumentu(GetParam().Bajty)).toStdString(), GetParam().Citelne);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Znaky, CitelneTest,
+    testing::Values(TZnaku{"obycejny_text", "graf 1.png", "graf 1.png"},
+                    TZnaku{"cestina", "v\xc3\xbd\xc5\xa1ka", "výška"},
+                    TZnaku{"ctyrbajtovy_znak", "\xf0\x9f\x8e\x88", "\xf0\x9f\x8e\x88"},
+                    TZnaku{"novy_radek", "1\n2", "1\\n2"},
+                    TZnaku{"tabulator_a_navrat", "\t\r", "\\t\\r"},
+                    TZnaku{"titulek_terminalu", "1\x1b]0;x\x07", "1\\e]0;x\\x07"},
+                    TZnaku{"del", "\x7f", "\\x7f"},
+                    TZnaku{"c1_csi",
+                           "\xc2\x9b"
+                           "2J",
+                           "\\u{009b}2J"},
+                    TZnaku{"obraceni_smeru",
+                           "a\xe2\x80\xae"
+                           "b",
+                           "a\\u{202e}b"},
+                    TZnaku{"oddelovac_radku", "\xe2\x80\xa8", "\\u{2028}"},
+                    TZnaku{"neplatny_bajt", "\xff.png", "\\xff.png"},
+                    TZnaku{"useknuty_znak", "\xe2\x80", "\\xe2\\x80"},
+                    TZnaku{"pretazeny_tvar", "\xc0\xaf", "\\xc0\\xaf"},
+                    TZnaku{"zakodovana_nahradni_polovina", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+                    TZnaku{"nad_rozsahem_unicode", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}),
+    [](const testing::TestParamInfo<TZnaku>& i) { return std::string(i.param.Jmeno); });
 
 using TRozmeru = TPripad<TRozmer>;
 class RozmerTest : public testing::TestWithParam<TRozmeru> {};
@@ -162,10 +235,34 @@ TEST(RozeberArgumenty, ZasahyJdouVPoradiZadaniNapricVolbami) {
 
 TEST(RozeberArgumenty, NapovedaMaPrednostPredHodnotami) {
   for (const char* h : {"--help", "-h"}) {
-    const TVolby v = Rozeber({"--interval", "5", h});
+    const TVolby v = Rozeber({"--interval", "50", h, "--version"});
     EXPECT_TRUE(v.Napoveda) << h;
+    EXPECT_FALSE(v.Verze) << h;
+    // ...but not over a malformed call.
+    EXPECT_FALSE(RozeberArgumenty({"oblakar-let", "--interval", "5", h}).Volby) << h;
   }
   EXPECT_TRUE(Rozeber({"--version"}).Verze);
+  EXPECT_FALSE(RozeberArgumenty({"oblakar-let", "--version", "--kazdy", "2", "--souhrn"}).Volby);
+}
+
+// A value is never an option of the runner: an option name after an option
+// that wants a value means the value is missing. Written with "=", or not
+// starting with "--", it is a value.
+TEST(RozeberArgumenty, VolbaNeniHodnotouPredchoziVolby) {
+  for (const QStringList& a :
+       {QStringList{"--obrazek", "--souhrn", "--kroky", "2"}, QStringList{"--kroky", "--souhrn"},
+        QStringList{"--obrazek", "--kroky=2"}, QStringList{"--obrazek", "-h"},
+        QStringList{"--obrazek", "--"}, QStringList{"--odhod", "--vypust", "5:0.1"},
+        QStringList{"--obrazek", "--neznama"}}) {
+    const TRozbor r = RozeberArgumenty(QStringList{"oblakar-let"} + a);
+    EXPECT_FALSE(r.Volby) << a.join(' ').toStdString();
+    EXPECT_TRUE(r.Chyba.contains("chybí hodnota")) << r.Chyba.toStdString();
+  }
+  EXPECT_EQ(Rozeber({"--obrazek", "./--souhrn"}).Obrazek, "./--souhrn");
+  EXPECT_EQ(Rozeber({"--obrazek=--souhrn"}).Obrazek, "--souhrn");
+  EXPECT_EQ(Rozeber({"--obrazek", "-x"}).Obrazek, "-x");
+  EXPECT_EQ(Rozeber({"--objem", "-5", "--tlak", "-1"}).Plan.Parametry,
+            (TParametry{-5, 100000, 1500, -1}));
 }
 
 TEST(RozeberArgumenty, ChybaJeJednaVetaBezJmenaProgramu) {
