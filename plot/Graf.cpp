@@ -30,6 +30,7 @@ constexpr int PocetDilku = 10;               // time ticks drawn
 constexpr long double SekundNaDilek = 500.0L;
 constexpr int PulDilku = 5;            // half a tick mark's length
 constexpr int OdsazeniLegendy = 5;     // from the left edge to the legend's texts
+constexpr int KonecLegendy = 90;       // from the top edge to the legend's last text
 constexpr int OdsazeniVarovani = 200;  // from the right edge to a warning
 constexpr int OkrajVarovani = 5;       // at least, from a warning's end to the right edge
 constexpr int NadBodem = 20;           // a peak label above its point
@@ -151,6 +152,13 @@ void TGraf::Osy() {
   const int xMocniny = std::max(Vlevo + 46, x + Platno.SirkaTextu(Zrychleni));
   Platno.NastavVelikostPisma(8);
   Platno.TextOut(xMocniny, Nahore + 59, "2");
+  if (xMocniny != Vlevo + 46) {
+    // Moved, its box may reach the value axis: the axis beside the legend
+    // is drawn again.
+    Platno.NastavPero(BarvaOs);
+    Platno.MoveTo(X0, Nahore + 5);
+    Platno.LineTo(X0, Nahore + KonecLegendy);
+  }
   Platno.NastavVelikostPisma(10);
   Platno.NastavBarvuPisma(BarvaTeploty);
   Platno.TextOut(x, Nahore + 90, Legenda(TeplotaMax, " °C"));

@@ -3,7 +3,9 @@
 // needs more room, and lines stay one device pixel wide.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
+#include <cmath>
 #include <vector>
 
 #include "plot/Graf.h"
@@ -83,9 +85,38 @@ TEST_P(TextyGrafuTest, MocninaNezasahujeDoJednotky) {
     if (t.Text == "10 m/s") Jednotka = &t;
     if (t.Text == "2") {
       ASSERT_NE(Jednotka, nullptr);
-      EXPECT_GE(t.x, Jednotka->x + Jednotka->Sirka) << "the superscript touches the unit";
-      // As little as needed: right after the unit, or where the design puts it.
+      // It moves right of its design place only as far as the unit's width asks.
       EXPECT_EQ(t.x, std::max(MistaNavrhu[i]->A, Jednotka->x + Jednotka->Sirka));
+      // The value axis beside the legend stays whole.
+      for (int y = Graf.Nahore + 5; y < Graf.Nahore + 90; ++y) {
+        const int yd = static_cast<int>(std::lround((y - VyskaHornihoPanelu) * r.Pomer));
+        ASSERT_EQ(Obraz.Obraz().pixelColor(static_cast<int>(std::lround(Graf.X0 * r.Pomer)), yd),
+                  QColor(Qt::white))
+            << y;
+      }
+      // Where its box meets the unit's, the unit has no ink: the unit drawn
+      // alone is plain background there.
+      TObrazovePlatno Samotna(PasKlienta(r.Sirka, r.Vyska), BarvaOkna, r.Pomer);
+      Samotna.NastavStetec(TGraf::BarvaPozadi);
+      Samotna.NastavBarvuPisma(TGraf::BarvaZrychleni);
+      Samotna.NastavVelikostPisma(10);
+      Samotna.TextOut(Jednotka->x, Jednotka->y, Jednotka->Text);
+      const QImage& Jen = Samotna.Obraz();
+      const int Od = static_cast<int>(std::lround(t.x * r.Pomer));
+      const int Nahore =
+          static_cast<int>(std::lround((Jednotka->y - VyskaHornihoPanelu) * r.Pomer));
+      int Inkoustu = 0;
+      for (int y = Nahore; y < Nahore + static_cast<int>(20 * r.Pomer); ++y)
+        for (int x = Od; x < Jen.width(); ++x)
+          Inkoustu += Jen.pixelColor(x, y) != QColor(Qt::black) &&
+                      Jen.pixelColor(x, y) != QColor(240, 240, 240);
+      EXPECT_EQ(Inkoustu, 0) << "the superscript's box covers the unit's ink";
+      // And the whole plot shows the unit's ink left of it unchanged.
+      for (int y = Nahore; y < Nahore + static_cast<int>(20 * r.Pomer); ++y)
+        for (int x = static_cast<int>(std::lround(Jednotka->x * r.Pomer)); x < Od; ++x)
+          if (Jen.pixelColor(x, y) != QColor(240, 240, 240)) {
+            ASSERT_EQ(Obraz.Obraz().pixelColor(x, y), Jen.pixelColor(x, y)) << x << ", " << y;
+          }
     } else {
       EXPECT_EQ(t.x, MistaNavrhu[i]->A) << t.Text;
     }
