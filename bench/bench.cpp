@@ -73,6 +73,28 @@ void BM_Prekresli(benchmark::State& state) {
 }
 BENCHMARK(BM_Prekresli)->Unit(benchmark::kMillisecond);
 
+// A redraw of a long flight on a 3840 x 2160 client area: the release-and-drop
+// flight at an interval of 10 ms, 530 000 steps.
+void BM_PrekresliDlouhy(benchmark::State& state) {
+  constexpr int Sirka = 3840, Vyska = 2160;
+  TLet let;
+  TObrazovePlatno platno(PasKlienta(Sirka, Vyska), BarvaOkna);
+  TGraf graf(let, platno);
+  scenare::PripravGraf(graf, Sirka, Vyska);
+  TPlanLetu plan = scenare::VypusteniAOdhod();
+  plan.Interval = 10;
+  for (TPlanovanyZasah& z : plan.Zasahy) z.Krok *= 10;
+  ProletetPlan(let, plan);
+  for (auto _ : state) {
+    graf.Prekresli();
+    benchmark::DoNotOptimize(platno.Obraz().constBits());
+  }
+  if (let.PocetKroku != 530000) state.SkipWithError("the long flight is not 530 000 steps");
+  if (graf.Popisky.size() != 3) state.SkipWithError("the flight does not draw its three labels");
+  state.counters["zaznam_MB"] = static_cast<double>(graf.Zaznam().Bajtu()) / 1e6;
+}
+BENCHMARK(BM_PrekresliDlouhy)->Unit(benchmark::kMillisecond);
+
 #ifdef OBLAKAR_BENCH_UI
 // A typical plot segment on the image canvas: 4096 short random-walk
 // segments of a trace, per LineTo.

@@ -169,10 +169,11 @@ struct TPopisVolby {
 };
 
 constexpr TPopisVolby PopisyVoleb[] = {
-    {"objem", "N"},     {"max-objem", "N"}, {"hmotnost", "N"},    {"tlak", "N"},
-    {"interval", "MS"}, {"odhod", "K:P"},   {"vypust", "K:P"},    {"zmena-intervalu", "K:MS"},
-    {"kroky", "N"},     {"kazdy", "N"},     {"souhrn", nullptr},  {"obrazek", "SOUBOR.png"},
-    {"rozmer", "ŠxV"},  {"help", nullptr},  {"version", nullptr},
+    {"objem", "N"},       {"max-objem", "N"}, {"hmotnost", "N"},      {"tlak", "N"},
+    {"interval", "MS"},   {"odhod", "K:P"},   {"vypust", "K:P"},      {"zmena-intervalu", "K:MS"},
+    {"kroky", "N"},       {"kazdy", "N"},     {"souhrn", nullptr},    {"obrazek", "SOUBOR.png"},
+    {"rozmer", "ŠxV"},    {"let", "SOUBOR"},  {"uloz-let", "SOUBOR"}, {"help", nullptr},
+    {"version", nullptr},
 };
 
 const TPopisVolby* NajdiVolbu(const QString& Jmeno) {
@@ -408,6 +409,26 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
     }
   }
 
+  // The flight file holds the starting parameters and the interval; the
+  // interventions may only continue its flight (checked once it is read).
+  for (const char* volba : {"let", "uloz-let"}) {
+    if (!p.isSet(volba)) continue;
+    const QString jmeno = p.value(volba);
+    if (jmeno.isEmpty()) return chyba(QString("volba --%1 potřebuje název souboru").arg(volba));
+    for (const QChar z : jmeno)
+      if (z.unicode() >= 0xdc80 && z.unicode() <= 0xdcff)
+        return chyba("název souboru " + Uvozovky(jmeno) + " volby --" + volba +
+                     " není platný text v kódování UTF-8");
+    (QLatin1StringView(volba) == QLatin1StringView("let") ? v.Let : v.UlozLet) = jmeno;
+  }
+  if (!v.Let.isEmpty()) {
+    for (const char* volba : {"objem", "max-objem", "hmotnost", "tlak", "interval"})
+      if (p.isSet(volba))
+        return chyba(QString("volbu --%1 nelze použít s volbou --let: počáteční parametry a "
+                             "interval jsou v souboru letu")
+                         .arg(volba));
+  }
+
   v.Napoveda = p.isSet("help");
   v.Verze = !v.Napoveda && p.isSet("version");
   if (v.Napoveda || v.Verze) {
@@ -448,6 +469,18 @@ QString Napoveda() {
       "                          je zapsané (1.00000000000000000001 je víc než 1),\n"
       "                          a zaokrouhlí se až potom (1e-400 je 0)\n"
       "  --zmena-intervalu K:MS  nastaví interval řešení MS (10 až 200 ms)\n"
+      "\n"
+      "Soubor letu (*.oblakar, jak ho ukládá okno):\n"
+      "  --let SOUBOR            proletí let ze souboru: jeho parametry, interval\n"
+      "                          a zásahy v jejich krocích, pak dál do konce letu\n"
+      "                          (nebo do --kroky N); s --kroky rovným počtu kroků\n"
+      "                          souboru dá --souhrn stav, který ukazovalo okno.\n"
+      "                          Parametry a --interval nelze zadat zároveň (jsou\n"
+      "                          v souboru); --odhod, --vypust a --zmena-intervalu\n"
+      "                          let ze souboru jen prodlouží: jejich K musí být\n"
+      "                          aspoň počet kroků souboru. Jinak, i u poškozeného\n"
+      "                          souboru, skončí kódem 2.\n"
+      "  --uloz-let SOUBOR       zapíše proletěný let do souboru letu (i bez --let)\n"
       "\n"
       "Průběh a výstup:\n"
       "  --kroky N               zastaví let po N krocích (N od 0), i když let trvá\n"

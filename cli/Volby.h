@@ -40,6 +40,10 @@ struct TVolby {
   bool Souhrn = false;
   QString Obrazek;  ///< empty: no image
   TRozmer Rozmer;
+  /// A flight file to fly (its parameters, interval, shares and journal; the
+  /// plan's interventions continue it), and one to write the flight into.
+  QString Let;
+  QString UlozLet;
   bool Napoveda = false;
   bool Verze = false;
 };

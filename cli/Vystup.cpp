@@ -14,11 +14,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "plot/NulovePlatno.h"
 #include "plot/ObrazovePlatno.h"
 #include "plot/Pas.h"
+#include "soubor/SouborLetu.h"
 
 namespace oblakar::cli {
 
@@ -41,16 +43,7 @@ class TCsv {
   }
 
   void Radek(const TLet& l) {
-    char b[32];
-    const auto [konec, chyba] = std::to_chars(b, b + sizeof b, l.PocetKroku);
-    (void)chyba;
-    Blok_.append(b, konec);
-    for (const double x : {l.Cas, l.Vyska, l.Rychlost, l.ZrychleniNove, l.AktObjem, l.Teplota,
-                           l.AktTlak, l.Zatez, l.CelkovaHmotnost}) {
-      Blok_ += ',';
-      Blok_ += CsvCislo(x);
-    }
-    Blok_ += '\n';
+    PridejRadekCsv(Blok_, l);
     if (Blok_.size() >= Velikost) Odloz();
   }
 
@@ -191,15 +184,6 @@ bool ZapisSoubor(const QString& Jmeno, const QByteArray& Data, QString& Chyba) {
   return true;
 }
 
-std::string CsvCislo(double x) {
-  if (std::isnan(x)) return "nan";
-  if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
-  char b[32];
-  const auto [konec, chyba] = std::to_chars(b, b + sizeof b, x);
-  (void)chyba;
-  return std::string(b, konec);
-}
-
 QJsonValue JsonCislo(double x) {
   return std::isfinite(x) ? QJsonValue(x) : QJsonValue(QJsonValue::Null);
 }
@@ -244,6 +228,27 @@ QJsonObject Souhrn(const TLet& l, const TGraf& g) {
 }
 
 int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
+  // The flight file first: a bad one, or interventions that would not
+  // continue its flight, make a malformed call with nothing written.
+  std::optional<TSouborLetu> soubor;
+  if (!Volby.Let.isEmpty()) {
+    TCteniLetu cteni = OtevriLet(Volby.Let);
+    if (!cteni.Let) {
+      Zprava(Chyby, cteni.Chyba);
+      return KodChybneVolani;
+    }
+    soubor = std::move(cteni.Let);
+    for (const TPlanovanyZasah& z : Volby.Plan.Zasahy)
+      if (z.Krok < soubor->PocetKroku) {
+        Zprava(Chyby, QString("zásah v kroku %1 nepokračuje v letu ze souboru %2, který má už %3 "
+                              "kroků; zásahy k letu ze souboru musí mít krok aspoň %3")
+                          .arg(z.Krok)
+                          .arg(Volby.Let)
+                          .arg(soubor->PocetKroku));
+        return KodChybneVolani;
+      }
+  }
+
   const bool sObrazkem = !Volby.Obrazek.isEmpty();
   const TRozmer rozmer = sObrazkem ? Volby.Rozmer : TRozmer{};
   const TPas pas = PasKlienta(rozmer.Sirka, rozmer.Vyska);
@@ -279,10 +284,30 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   graf.VychoziRozsahy();
   graf.Osy();
   bool posledniVypsan = true;
-  ProletetPlan(let, Volby.Plan, Volby.MaxKroku, [&] {
+  const auto radek = [&] {
     posledniVypsan = let.PocetKroku % Volby.Kazdy == 0;
     if (csv && posledniVypsan) csv->Radek(let);
-  });
+  };
+  if (soubor) {
+    // The file's records as the window made them, then the plan's.
+    const std::size_t n = soubor->Zasahy.size();
+    let.PodilOdhozu = soubor->PodilOdhozu;
+    let.PodilVypusteni = soubor->PodilVypusteni;
+    ProletetZasahy(
+        let, soubor->Parametry, soubor->IntervalStartu, n + Volby.Plan.Zasahy.size(),
+        [&](std::size_t i) {
+          return i < n ? soubor->Zasahy[i].Krok : Volby.Plan.Zasahy[i - n].Krok;
+        },
+        [&](std::size_t i) {
+          if (i < n)
+            let.ProvedZaznam(soubor->Zasahy[i]);
+          else
+            Proved(let, Volby.Plan.Zasahy[i - n]);
+        },
+        Volby.MaxKroku, radek);
+  } else {
+    ProletetPlan(let, Volby.Plan, Volby.MaxKroku, radek);
+  }
   if (csv && !posledniVypsan) csv->Radek(let);
   QByteArray json;
   if (!csv) json = QJsonDocument(Souhrn(let, graf)).toJson(QJsonDocument::Indented);
@@ -307,6 +332,14 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
         Zprava(Chyby, chyba);
         kod = KodChybaZapisu;
       }
+    }
+  }
+
+  if (!Volby.UlozLet.isEmpty()) {
+    const QString chyba = oblakar::UlozLet(Volby.UlozLet, ZLetu(let));
+    if (!chyba.isEmpty()) {
+      Zprava(Chyby, chyba);
+      kod = KodChybaZapisu;
     }
   }
 

@@ -10,14 +10,13 @@
 
 #include "cli/Volby.h"
 #include "plot/Graf.h"
+#include "soubor/RadkyCsv.h"
 
 namespace oblakar::cli {
 
-inline constexpr const char* HlavickaCsv =
-    "krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost";
-
-/// Shortest text that reads back to the same double; "nan", "inf", "-inf".
-std::string CsvCislo(double x);
+// The CSV rows are the window's export too.
+using oblakar::CsvCislo;
+using oblakar::HlavickaCsv;
 
 /// The number, or null when it is not finite.
 QJsonValue JsonCislo(double x);

@@ -95,12 +95,14 @@ void TLet::NovyLet(const TParametry& p) {
   IntervalStartu = IntervalReseni;
   Prehravani = false;
   Zasahy.clear();
+  if (Pozorovatel_.p) Pozorovatel_.p->NaStartu();
 }
 
 void TLet::ZpetNaStart() {
   NactiParametry(TParametry{Parametry});
   StavStartu();
   NastavInterval(IntervalStartu);
+  if (Pozorovatel_.p) Pozorovatel_.p->NaStartu();
 }
 
 TKonec TLet::Konec() const {
@@ -171,6 +173,7 @@ double TLet::Odhod() {
   }
   PrepocitejHmotnost();
   Zasahy.push_back({TDruhZasahu::Odhod, odhozeno, PocetKroku});
+  if (Pozorovatel_.p) Pozorovatel_.p->PoZasahu();
   return ukazana;
 }
 
@@ -178,12 +181,14 @@ void TLet::Vypust() {
   const double podil = PodilVypusteni;
   Prehraj({TDruhZasahu::Vypusteni, podil, PocetKroku});
   Zasahy.push_back({TDruhZasahu::Vypusteni, podil, PocetKroku});
+  if (Pozorovatel_.p) Pozorovatel_.p->PoZasahu();
 }
 
 void TLet::ZmenInterval(std::int32_t Interval) {
   if (Interval == IntervalReseni) return;
   NastavInterval(Interval);
   Zasahy.push_back({TDruhZasahu::ZmenaIntervalu, static_cast<double>(Interval), PocetKroku});
+  if (Pozorovatel_.p) Pozorovatel_.p->PoZasahu();
 }
 
 void TLet::PrehrajZurnal() {
@@ -234,6 +239,7 @@ void TLet::Prehraj(const TZasah& z) {
 void TLet::ProvedZaznam(const TZasah& z) {
   Prehraj(z);
   Zasahy.push_back(z);
+  if (Pozorovatel_.p) Pozorovatel_.p->PoZasahu();
 }
 
 }  // namespace oblakar

@@ -63,6 +63,11 @@ class TPozorovatelLetu {
   virtual void BalonVypusten() = 0;
   /// A drop brought the ballast to 0 kg or below: "Hmotnost klesla na 0!".
   virtual void HmotnostKleslaNaNulu() = 0;
+  /// The flight is back at its start (a new flight, or a way back for a
+  /// redraw): no step taken yet, the journal as it will be replayed.
+  virtual void NaStartu() {}
+  /// A live intervention has just been journaled (the journal's last record).
+  virtual void PoZasahu() {}
 };
 
 class TLet {

@@ -165,22 +165,47 @@ void TGraf::Osy() {
   Platno.TextOut(Vlevo + 14, yT, Legenda(TeplotaMin, " °C"));
 }
 
-void TGraf::Popis(int x, int y, TBarva Barva, std::string Text) {
+void TGraf::Popis(int x, int y, TBarva Barva, std::string Text, double Cas) {
   Platno.NastavBarvuPisma(Barva);
   Platno.TextOut(x, y, Text);
-  Popisky.push_back({Let.Cas, std::move(Text)});
+  Popisky.push_back({Cas, std::move(Text)});
 }
 
-void TGraf::Varovani(int Dy, const char* Text) {
+void TGraf::Varovani(int Dy, const char* Text, double Cas) {
   // Where the design's place would run the text past the plot's right edge,
   // it ends OkrajVarovani pixels before it.
   const int x =
       std::min(Vpravo - OdsazeniVarovani, Vpravo - OkrajVarovani - Platno.SirkaTextu(Text));
-  Popis(x, Nahore + Dy, BarvaVarovani, Text);
+  Popis(x, Nahore + Dy, BarvaVarovani, Text, Cas);
 }
 
-void TGraf::BalonVypusten() { Varovani(20, TextVypusteni); }
-void TGraf::HmotnostKleslaNaNulu() { Varovani(45, TextHmotnosti); }
+void TGraf::KresliUdalost(const TUdalostLetu& u) {
+  switch (u.Druh) {
+    case TDruhUdalosti::Vypusteni:
+      Varovani(20, TextVypusteni, u.Cas);
+      break;
+    case TDruhUdalosti::NulovaHmotnost:
+      Varovani(45, TextHmotnosti, u.Cas);
+      break;
+    case TDruhUdalosti::ChybaKroku:
+    case TDruhUdalosti::ChybaRozsahu:
+      Varovani(70, TextChyby, u.Cas);
+      break;
+  }
+}
+
+void TGraf::BalonVypusten() {
+  Zaznam_.PridejUdalost(TDruhUdalosti::Vypusteni, Let.Cas);
+  KresliUdalost(Zaznam_.Udalosti().back());
+}
+
+void TGraf::HmotnostKleslaNaNulu() {
+  Zaznam_.PridejUdalost(TDruhUdalosti::NulovaHmotnost, Let.Cas);
+  KresliUdalost(Zaznam_.Udalosti().back());
+}
+
+void TGraf::NaStartu() { Zaznam_.Zacni(Let); }
+void TGraf::PoZasahu() { Zaznam_.PridejZasah(Let); }
 
 bool TGraf::Rozsir() {
   const double v = Let.RychlostNova;
@@ -215,28 +240,65 @@ bool TGraf::Rozsir() {
   return true;
 }
 
+void TGraf::UsekVysky(int xA, int yA, int xB, int yB) {
+  Platno.NastavPero(BarvaVysky);
+  Platno.MoveTo(xA, yA);
+  Platno.LineTo(xB, yB);
+}
+
+void TGraf::Useky(const TBod& A, const TBod& B) {
+  Platno.NastavPero(BarvaRychlosti);
+  Platno.MoveTo(A.x, A.yRychlosti);
+  Platno.LineTo(B.x, B.yRychlosti);
+  Platno.NastavPero(BarvaZrychleni);
+  Platno.MoveTo(A.x, A.yZrychleni);
+  Platno.LineTo(B.x, B.yZrychleni);
+  Platno.NastavPero(BarvaTeploty);
+  Platno.MoveTo(A.x, A.yTeploty);
+  Platno.LineTo(B.x, B.yTeploty);
+}
+
+void TGraf::PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Znacky) {
+  const bool klesa = A.Vyska > B.Vyska;
+  if (klesa && A.Vyska > 30000 && !Znacky.Vrchol30) {
+    Znacky.Vrchol30 = Znacky.Vrchol = true;
+    Popis(b.x, b.yVysky - NadBodem, BarvaVysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2) + " km", B.Cas);
+  }
+  if (klesa && !Znacky.Vrchol) {
+    Znacky.Vrchol = true;
+    Popis(b.x, b.yVysky - NadBodem, BarvaVysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2) + " km", B.Cas);
+  }
+  if (A.Rychlost >= B.Rychlost && !Znacky.Rychlost && B.Cas > 50) {
+    Znacky.Rychlost = true;
+    Popis(b.x, b.yRychlosti - NadBodem, BarvaRychlosti, Pevne(A.Rychlost, 5, 2) + " m/s", B.Cas);
+  }
+}
+
 void TGraf::PoKroku() {
   TLet& l = Let;
+  Zaznam_.PridejKrok(l);
   if (l.ChybaVypoctu) {
-    Varovani(70, TextChyby);
+    Zaznam_.PridejUdalost(TDruhUdalosti::ChybaKroku, l.Cas);
+    KresliUdalost(Zaznam_.Udalosti().back());
     return;
   }
-  const int xA = XCasu(l.CasMinuly);
-  const int xB = XCasu(l.Cas);
+  // The step's values at hand: the record may be started anew by a redraw below.
+  const TKrokLetu a{l.CasMinuly, l.Vyska, l.Rychlost, l.ZrychleniMinule, l.TeplotaMinula, 0};
+  const TKrokLetu b = Zaznam_.Kroky().back();
+  TBod A{XCasu(a.Cas), YVysky(a.Vyska), 0, 0, 0};
+  TBod B{XCasu(b.Cas), YVysky(b.Vyska), 0, 0, 0};
+  UsekVysky(A.x, A.yVysky, B.x, B.yVysky);
 
-  Platno.NastavPero(BarvaVysky);
-  Platno.MoveTo(xA, YVysky(l.Vyska));
-  Platno.LineTo(xB, YVysky(l.VyskaNova));
-
-  if (RychlostMin > l.RychlostNova || RychlostMax < l.RychlostNova || VyskaMax < l.VyskaNova) {
+  if (RychlostMin > b.Rychlost || RychlostMax < b.Rychlost || VyskaMax < b.Vyska) {
     if (!Rozsir()) {
       // A range past the 32-bit integers cannot be drawn: the flight fails.
       l.OznacChybu();
-      Varovani(70, TextChyby);
+      Zaznam_.PridejUdalost(TDruhUdalosti::ChybaRozsahu, l.Cas);
+      KresliUdalost(Zaznam_.Udalosti().back());
       return;
     }
     if (!l.Prehravani) {
-      // The redraw replays this step too and leaves it complete.
+      // The redraw draws this step too and leaves it complete.
       Prekresli();
       return;
     }
@@ -245,36 +307,98 @@ void TGraf::PoKroku() {
     RozsahZmenen = true;
   }
 
-  Platno.NastavPero(BarvaRychlosti);
-  Platno.MoveTo(xA, YRychlosti(l.Rychlost));
-  Platno.LineTo(xB, YRychlosti(l.RychlostNova));
-  Platno.NastavPero(BarvaZrychleni);
-  Platno.MoveTo(xA, YZrychleni(l.ZrychleniMinule));
-  Platno.LineTo(xB, YZrychleni(l.ZrychleniNove));
-  Platno.NastavPero(BarvaTeploty);
-  Platno.MoveTo(xA, YTeploty(l.TeplotaMinula));
-  Platno.LineTo(xB, YTeploty(l.Teplota));
+  // The scales after a widening.
+  A.yRychlosti = YRychlosti(a.Rychlost);
+  A.yZrychleni = YZrychleni(a.Zrychleni);
+  A.yTeploty = YTeploty(a.Teplota);
+  B.yRychlosti = YRychlosti(b.Rychlost);
+  B.yZrychleni = YZrychleni(b.Zrychleni);
+  B.yTeploty = YTeploty(b.Teplota);
+  Useky(A, B);
 
-  const bool klesa = l.Vyska > l.VyskaNova;
-  if (klesa && l.Vyska > 30000 && !l.Vrchol30Oznacen) {
-    l.Vrchol30Oznacen = l.VrcholOznacen = true;
-    Popis(xB, YVysky(l.VyskaNova) - NadBodem, BarvaVysky,
-          Pevne(ext{l.Vyska} / 1000.0L, 5, 2) + " km");
+  TZnacky z{l.VrcholOznacen, l.Vrchol30Oznacen, l.RychlostOznacena};
+  PopiskyKroku(a, b, B, z);
+  l.VrcholOznacen = z.Vrchol;
+  l.Vrchol30Oznacen = z.Vrchol30;
+  l.RychlostOznacena = z.Rychlost;
+}
+
+bool TGraf::ZaznamVRozsahu() const {
+  const std::vector<TKrokLetu>& k = Zaznam_.Kroky();
+  // A failed step draws no velocity; it is the flight's last.
+  std::size_t n = k.size();
+  for (const TUdalostLetu& u : Zaznam_.Udalosti())
+    if (u.Druh == TDruhUdalosti::ChybaKroku || u.Druh == TDruhUdalosti::ChybaRozsahu)
+      n = std::min(n, static_cast<std::size_t>(u.Kroku > 0 ? u.Kroku - 1 : 0));
+  const double rMin = RychlostMin, rMax = RychlostMax, vMax = VyskaMax;
+  bool v = true;
+  for (std::size_t i = 0; i < n; ++i)
+    v &= !(rMin > k[i].Rychlost || rMax < k[i].Rychlost || vMax < k[i].Vyska);
+  return v;
+}
+
+void TGraf::KresliZaznam() {
+  const std::vector<TKrokLetu>& kroky = Zaznam_.Kroky();
+  const std::vector<TUdalostLetu>& udalosti = Zaznam_.Udalosti();
+  std::size_t u = 0;
+  const auto udalost = [&](std::size_t n, bool Chyba) {
+    if (u >= udalosti.size() || static_cast<std::size_t>(udalosti[u].Kroku) != n) return false;
+    const bool chyba = udalosti[u].Druh == TDruhUdalosti::ChybaKroku ||
+                       udalosti[u].Druh == TDruhUdalosti::ChybaRozsahu;
+    return chyba == Chyba;
+  };
+  const auto varovaniPo = [&](std::size_t n) {
+    while (udalost(n, false)) KresliUdalost(udalosti[u++]);
+  };
+
+  TZnacky z;  // as a reset clears them
+  TKrokLetu a = Zaznam_.Start();
+  TBod A{XCasu(a.Cas), YVysky(a.Vyska), YRychlosti(a.Rychlost), YZrychleni(a.Zrychleni),
+         YTeploty(a.Teplota)};
+  varovaniPo(0);
+  for (std::size_t i = 0; i < kroky.size(); ++i) {
+    const TKrokLetu& b = kroky[i];
+    const std::size_t n = i + 1;
+    TBod B{XCasu(b.Cas), 0, 0, 0, 0};
+    const bool chyba = udalost(n, true);
+    if (!chyba || udalosti[u].Druh == TDruhUdalosti::ChybaRozsahu) {
+      B.yVysky = YVysky(b.Vyska);
+      UsekVysky(A.x, A.yVysky, B.x, B.yVysky);
+    }
+    B.yRychlosti = YRychlosti(b.Rychlost);
+    B.yZrychleni = YZrychleni(b.Zrychleni);
+    B.yTeploty = YTeploty(b.Teplota);
+    if (chyba) {
+      KresliUdalost(udalosti[u++]);
+    } else {
+      Useky(A, B);
+      PopiskyKroku(a, b, B, z);
+    }
+    varovaniPo(n);
+    a = b;
+    A = B;
   }
-  if (klesa && !l.VrcholOznacen) {
-    l.VrcholOznacen = true;
-    Popis(xB, YVysky(l.VyskaNova) - NadBodem, BarvaVysky,
-          Pevne(ext{l.Vyska} / 1000.0L, 5, 2) + " km");
-  }
-  if (l.Rychlost >= l.RychlostNova && !l.RychlostOznacena && l.Cas > 50) {
-    l.RychlostOznacena = true;
-    Popis(xB, YRychlosti(l.RychlostNova) - NadBodem, BarvaRychlosti,
-          Pevne(l.Rychlost, 5, 2) + " m/s");
-  }
+  // The flags as the steps left them (a redraw inside a step also writes
+  // that step's labels).
+  Let.VrcholOznacen = z.Vrchol;
+  Let.Vrchol30Oznacen = z.Vrchol30;
+  Let.RychlostOznacena = z.Rychlost;
 }
 
 void TGraf::Prekresli() {
   if (Zavirani) return;
+  ZeZaznamu_ =
+      !JenPrehranim && !Zaznam_.Kroky().empty() && Zaznam_.Odpovida(Let) && ZaznamVRozsahu();
+  if (ZeZaznamu_) {
+    Osy();
+    if (Ovladani) Ovladani->PoPrekresleni();
+    KresliZaznam();
+    // Over as the flight is once this step is complete.
+    const TKrokLetu& k = Zaznam_.Kroky().back();
+    if ((Let.ChybaVypoctu || k.Cas > TLet::KonecCasu || k.Vyska < 0) && Ovladani)
+      Ovladani->LetUkoncen();
+    return;
+  }
   do {
     RozsahZmenen = false;
     Let.ZpetNaStart();

@@ -10,6 +10,7 @@
 #include "model/Let.h"
 #include "plot/Pas.h"
 #include "plot/Platno.h"
+#include "plot/ZaznamLetu.h"
 
 namespace oblakar {
 
@@ -74,6 +75,8 @@ class TGraf final : public TPozorovatelLetu {
 
   /// Closing: every redraw returns at once.
   bool Zavirani = false;
+  /// Every redraw replays the flight, as before the record (checks of the record).
+  bool JenPrehranim = false;
 
   /// Texts drawn by steps and interventions since the last `Osy`, in order.
   std::vector<TPopisek> Popisky;
@@ -88,9 +91,17 @@ class TGraf final : public TPozorovatelLetu {
   /// The empty plot: background, axes, time ticks, legend. Only draws: the
   /// mappings are those of Geometrie and Dilky.
   void Osy();
-  /// Redraw by replay: the flight's starting parameters, a reset, the axes,
-  /// the steps and the journal; the flight ends where it was.
+  /// Redraws the flight: the axes, then every step, label and warning as the
+  /// live run drew them. From the record when it holds this flight (the
+  /// flight is left untouched); otherwise by replay: the flight's starting
+  /// parameters, a reset, the axes, the steps and the journal. Either way the
+  /// flight ends where it was.
   void Prekresli();
+
+  /// What the plot has drawn of the flight since its last start.
+  const TZaznamLetu& Zaznam() const { return Zaznam_; }
+  /// The last redraw drew from the record, not by replay.
+  bool ZeZaznamu() const { return ZeZaznamu_; }
 
   // Mappings to pixels (round half to even, clamped far outside the image).
   int YVysky(double h) const;
@@ -103,10 +114,33 @@ class TGraf final : public TPozorovatelLetu {
   void PoKroku() override;
   void BalonVypusten() override;
   void HmotnostKleslaNaNulu() override;
+  void NaStartu() override;
+  void PoZasahu() override;
 
  private:
-  void Varovani(int Dy, const char* Text);
-  void Popis(int x, int y, TBarva Barva, std::string Text);
+  /// A step's end on the four traces, in pixels.
+  struct TBod {
+    int x = 0, yVysky = 0, yRychlosti = 0, yZrychleni = 0, yTeploty = 0;
+  };
+  /// The one-time peak labels written so far.
+  struct TZnacky {
+    bool Vrchol = false, Vrchol30 = false, Rychlost = false;
+  };
+
+  void Varovani(int Dy, const char* Text, double Cas);
+  void Popis(int x, int y, TBarva Barva, std::string Text, double Cas);
+  void UsekVysky(int xA, int yA, int xB, int yB);
+  /// The velocity, acceleration and temperature segments of a step.
+  void Useky(const TBod& A, const TBod& B);
+  /// The peak labels a step from A to B writes.
+  void PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Znacky);
+  /// The warning of an event, as drawn where it happened.
+  void KresliUdalost(const TUdalostLetu& u);
+  /// Every recorded value inside the current ranges: the record draws as a
+  /// replay would, with no range to double.
+  bool ZaznamVRozsahu() const;
+  /// The recorded flight: every step, label and warning in the live order.
+  void KresliZaznam();
   /// Doubles the ranges the step's values left; false when a range would
   /// leave the 32-bit integers (the flight then fails).
   bool Rozsir();
@@ -115,6 +149,8 @@ class TGraf final : public TPozorovatelLetu {
   TPlatno& Platno;
   TOvladaniLetu* Ovladani;
   bool RozsahZmenen = false;  ///< a replayed step widened a range
+  TZaznamLetu Zaznam_;
+  bool ZeZaznamu_ = false;
 };
 
 }  // namespace oblakar

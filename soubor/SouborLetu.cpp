@@ -1,7 +1,5 @@
 #include "soubor/SouborLetu.h"
 
-#include "model/Plan.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +12,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "model/Plan.h"
 
 namespace oblakar {
 
@@ -354,7 +354,10 @@ QString UlozLet(const QString& Cesta, const TSouborLetu& s) {
   const bool byl = info.exists();
   const QByteArray data = ZapisLet(s);
   QSaveFile f(Cesta);
-  if (!f.open(QIODevice::WriteOnly)) return Tr(texty::UlozitOtevrit).arg(jmeno);
+  // Unbuffered: a write cut short at a size limit shows as a short count;
+  // through the buffer it would pass as saved, the file truncated.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return Tr(texty::UlozitOtevrit).arg(jmeno);
   const bool zapsano = f.write(data) == data.size();
   if (!zapsano) f.cancelWriting();
   if (!zapsano || !f.commit()) {

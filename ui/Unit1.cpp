@@ -23,6 +23,8 @@
 
 #include "plot/Cisla.h"
 #include "ui/CiselnePole.h"
+#include "ui/Formaty.h"
+#include "ui/KurzorGrafu.h"
 #include "ui/Popisek.h"
 #include "ui/Tisk.h"
 #include "ui/Udaj.h"
@@ -59,25 +61,10 @@ oblakar::TBarva BarvaOkna() {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-// The read-outs' formats: at least Sirka characters, Desetin decimals.
-struct TFormat {
-  int Sirka;
-  int Desetin;
-};
-constexpr TFormat FormatVysky{7, 2};      // km
-constexpr TFormat FormatRychlosti{8, 2};  // m/s
-constexpr TFormat FormatZrychleni{9, 2};  // m/s^2
-constexpr TFormat FormatObjemu{11, 2};    // m^3
-constexpr TFormat FormatTeploty{8, 2};    // °C
-constexpr TFormat FormatZateze{11, 0};    // kg, the remaining ballast
-constexpr int SirkaPodilu = 8;            // kg or m^3 a drop or a release takes
+using namespace oblakar::ui;
 
-// What a read-out shows for a value a numerical failure has left undefined.
+// What an integer read-out shows for a value a numerical failure has left undefined.
 QString Chyba() { return QCoreApplication::translate("TForm1", "chyba"); }
-
-QString Formatuj(ext x, TFormat f) {
-  return std::isfinite(x) ? Text(Pevne(x, f.Sirka, f.Desetin)) : Chyba();
-}
 
 // An integer read-out: the value rounded on its own, in at least Sirka characters.
 QString CeleZaokrouhlene(ext x, int Sirka) {
@@ -176,7 +163,9 @@ TForm1::TForm1(QWidget* Rodic)
   VytvorNabidku();
   VytvorOvladani();
   PrizpusobRozvrzeni();
+  SledujUpravy();
   qApp->installEventFilter(this);
+  Kurzor_ = new TKurzorGrafu(Klient_, Graf);
   Inicializuj();
   Form2_ = new TForm2(this);
   PridejPopisy();
@@ -190,6 +179,8 @@ void TForm1::VytvorNabidku() {
   // Mnemonics clear of the panel's S, T, D, N, O and V.
   MenuSoubor_ = Nabidka_->addMenu(QStringLiteral("Sou&bor"));
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
+  VytvorNabidkuSouboru();
+  MenuSoubor_->addSeparator();
   Tisk_ = new TTiskOkna(this, Let);
   Tisk_->PridejDoNabidky(MenuSoubor_);
   addAction(Tisk_->AkceTisk());
@@ -459,11 +450,13 @@ void TForm1::CheckBox1Click() {
 }
 
 void TForm1::SpinEditIntervalExit() {
+  SpinEditInterval->setProperty("upraveno", false);
   SpinEditInterval->interpretText();
   Let.ZmenInterval(SpinEditInterval->value());
 }
 
 void TForm1::SpinEditKolikratExit() {
+  SpinEditKolikrat->setProperty("upraveno", false);
   SpinEditKolikrat->interpretText();
   Kolikrat = SpinEditKolikrat->value();
 }
@@ -556,6 +549,7 @@ void TForm1::FormPaint(QPaintEvent* Udalost) {
                      Zdroj.height() / r);
     Malir.drawImage(Kam, Obraz, QRectF(Zdroj));
   }
+  Kurzor_->Kresli(Malir);
 }
 
 void TForm1::FormClose() {
@@ -589,6 +583,8 @@ bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
     } else if (Udalost->type() == QEvent::Paint) {
       FormPaint(static_cast<QPaintEvent*>(Udalost));
       return true;
+    } else if (Udalost->type() == QEvent::ContextMenu) {
+      return NabidkaNaGrafu(static_cast<QContextMenuEvent*>(Udalost));
     }
   }
   return QWidget::eventFilter(Objekt, Udalost);
@@ -602,6 +598,8 @@ void TForm1::closeEvent(QCloseEvent* Udalost) {
 void TForm1::UkazZmenu() {
   const QRect r = Platno.VezmiZmenu();
   if (!r.isEmpty()) Klient_->update(r);
+  // The box follows new steps under a still mouse.
+  Kurzor_->Obnov();
 }
 
 void TForm1::UkazOdhazovanouHmotnost() {
@@ -618,9 +616,21 @@ void TForm1::UkazVypoustenyObjem() {
 
 void TForm1::PotvrdUpravy() {
   // A command acts on the values the two fields show, even while one of them
-  // still has the focus.
-  SpinEditIntervalExit();
-  if (!CheckBox1->isChecked()) SpinEditKolikratExit();
+  // still has the focus; a field the user has not touched is left alone.
+  if (SpinEditInterval->property("upraveno").toBool()) SpinEditIntervalExit();
+  if (!CheckBox1->isChecked() && SpinEditKolikrat->property("upraveno").toBool())
+    SpinEditKolikratExit();
+}
+
+void TForm1::SledujUpravy() {
+  for (QSpinBox* s : {SpinEditInterval, SpinEditKolikrat}) {
+    // Typing and the arrows mark an edit; only the user's input emits these.
+    connect(s->findChild<QLineEdit*>(), &QLineEdit::textEdited, s,
+            [s] { s->setProperty("upraveno", true); });
+    connect(s, &QSpinBox::valueChanged, s, [s] {
+      if (s->hasFocus()) s->setProperty("upraveno", true);
+    });
+  }
 }
 
 void TForm1::PrizpusobRozvrzeni() {

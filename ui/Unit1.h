@@ -2,14 +2,18 @@
 // them, the timer that drives a flight and every handler of the window.
 #pragma once
 
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "model/Let.h"
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
 
+class QAction;
 class QCheckBox;
+class QContextMenuEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -20,6 +24,7 @@ class QSlider;
 class QSpinBox;
 class QTimer;
 class TForm2;
+class TKurzorGrafu;
 class TTiskOkna;
 
 class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
@@ -58,6 +63,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QMenu* MenuNapoveda() const { return MenuNapoveda_; }
   /// Printing and the PDF export of the current flight (their menu items too).
   TTiskOkna* Tisk() const { return Tisk_; }
+  /// The cursor read-out over the plot.
+  TKurzorGrafu& Kurzor() const { return *Kurzor_; }
 
   // Handlers.
   void Inicializuj();
@@ -83,6 +90,39 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   void PoPrekresleni() override;
   void LetUkoncen() override;
 
+  // Flight files and exports (ui/Soubory.cpp).
+
+  /// What the file chooser is asked for.
+  enum class TVolbaSouboru { OtevritLet, UlozitLet, UlozitCsv, UlozitPng };
+  /// Asks for a path; empty when the user gives none. A file dialog unless
+  /// a test puts its own chooser here.
+  std::function<QString(TVolbaSouboru)> VyberSoubor;
+  /// Tells the user why something failed (title, text): a warning box unless
+  /// a test listens instead.
+  std::function<void(const QString&, const QString&)> Upozorni;
+
+  /// Opens a flight file: the flight, the plot, the read-outs, the sliders and
+  /// the dialog's fields as when it was saved, the flight stopped. A bad file
+  /// is reported and leaves the current flight as it was.
+  bool OtevriSoubor(const QString& Cesta);
+  /// Saves the current flight.
+  bool UlozSoubor(const QString& Cesta);
+  /// Every step of the current flight as the runner's CSV.
+  bool UlozCsv(const QString& Cesta);
+  /// The plot as the runner draws the current flight for this client size.
+  bool UlozPng(const QString& Cesta);
+  QImage ObrazLetu() const;
+  void KopirujGraf();
+
+  // The menu items: the chooser, then the above.
+  void OtevritClick();
+  void UlozitClick();
+  void CsvClick();
+  void PngClick();
+
+  /// The plot's context menu (the export items).
+  QMenu* MenuGrafu() const { return MenuGrafu_; }
+
  protected:
   /// The client area's resize and paint reach FormResize and FormPaint.
   bool eventFilter(QObject* Objekt, QEvent* Udalost) override;
@@ -90,12 +130,20 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
 
  private:
   void VytvorNabidku();
+  void VytvorNabidkuSouboru();
+  QString VyberSouborDialogem(TVolbaSouboru Volba);
+  /// A right click on the plot between the panels opens MenuGrafu.
+  bool NabidkaNaGrafu(QContextMenuEvent* Udalost);
+  /// The read-outs as the window showed them when the opened flight was saved.
+  void UkazUdajeOtevreneho();
   void VytvorOvladani();
   /// Widens the fields to their largest values and sets the smallest size
   /// that shows every control whole.
   void PrizpusobRozvrzeni();
-  /// Takes over what the two spin boxes show before a command acts.
+  /// Takes over what the two spin boxes show before a command acts, if the
+  /// user has edited them since (SledujUpravy marks it).
   void PotvrdUpravy();
+  void SledujUpravy();
   /// Repaints the part of the plot image drawn since the last call.
   void UkazZmenu();
   void UkazOdhazovanouHmotnost();
@@ -127,6 +175,11 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QMenuBar* Nabidka_ = nullptr;
   QMenu* MenuSoubor_ = nullptr;
   QMenu* MenuNapoveda_ = nullptr;
+  QMenu* MenuGrafu_ = nullptr;
+  /// The last flight file opened or saved: the choosers start from it.
+  QString PosledniSoubor;
+  /// An export is running (its progress dialog lets events through).
+  bool Vyvazim = false;
   TTiskOkna* Tisk_ = nullptr;
   QWidget* Klient_ = nullptr;
   QFrame* Panel1 = nullptr;
@@ -157,4 +210,5 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QWidget* OModelu = nullptr;
   QTimer* Timer = nullptr;
   TForm2* Form2_ = nullptr;
+  TKurzorGrafu* Kurzor_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // Oblakar: the vertical flight of a hydrogen balloon.
 #include <QApplication>
 #include <QScreen>
+#include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
@@ -20,6 +22,17 @@ bool ChceVerzi(int argc, char** argv) {
     if (std::strcmp(argv[i], "--version") == 0) return true;
   }
   return false;
+}
+
+/// The flight file named on the command line (after Qt has taken its own
+/// options): the first argument that is not an option, or the one after "--".
+QString SouborZeZadani(const QStringList& Argumenty) {
+  for (qsizetype i = 1; i < Argumenty.size(); ++i) {
+    const QString& a = Argumenty.at(i);
+    if (a == QLatin1String("--")) return Argumenty.value(i + 1);
+    if (!a.startsWith(QLatin1Char('-'))) return a;
+  }
+  return {};
 }
 
 }  // namespace
@@ -42,5 +55,10 @@ int main(int argc, char** argv) {
     Form1.move(r.topLeft());
   }
   Form1.showMaximized();
+  // Opened once the event loop runs, so that a message about a bad file has
+  // the window behind it.
+  const QString Soubor = SouborZeZadani(QCoreApplication::arguments());
+  if (!Soubor.isEmpty())
+    QTimer::singleShot(0, &Form1, [&Form1, Soubor] { Form1.OtevriSoubor(Soubor); });
   return Aplikace.exec();
 }

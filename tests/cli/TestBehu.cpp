@@ -502,7 +502,7 @@ TEST(Napoveda, JeCeskyNaStandardnimVystupu) {
     const QString text = QString::fromUtf8(b.Vystup);
     for (const char* s : {"--objem", "--max-objem", "--hmotnost", "--tlak", "--interval", "--odhod",
                           "--vypust", "--zmena-intervalu", "--kroky", "--kazdy", "--souhrn",
-                          "--obrazek", "--rozmer", "Návratové kódy"})
+                          "--obrazek", "--rozmer", "--let", "--uloz-let", "Návratové kódy"})
       EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << h << ' ' << s;
   }
 }

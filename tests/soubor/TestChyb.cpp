@@ -376,6 +376,24 @@ TEST_F(TSoubory, PlnyDiskNechaDrivejsi) {
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"let.oblakar"});
 }
 
+// A small file cut short by the limit: through Qt's write buffer the short
+// write would pass unnoticed and leave a truncated file in place of the old.
+TEST_F(TSoubory, PlnyDiskMalySoubor) {
+  const QString cesta = Cesta("maly.oblakar");
+  Zapis(cesta, "stary");
+  EXPECT_EQ(
+      VPotomkovi(
+          [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{64, 64};
+            if (setrlimit(RLIMIT_FSIZE, &r) != 0) return 2;
+            return UlozLet(cesta, Let(3)).contains(QString::fromUtf8("disk je možná plný")) ? 0 : 1;
+          },
+          false),
+      0);
+  EXPECT_EQ(Obsah(cesta), "stary");
+}
+
 TEST_F(TSoubory, SlozkaJenProCteni) {
   const QString slozka = Cesta("jen-cteni");
   ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("jen-cteni")));

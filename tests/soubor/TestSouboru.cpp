@@ -6,6 +6,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "plot/Graf.h"
@@ -133,6 +134,38 @@ TEST_P(TUlozeniLetu, OtevrenyLetSGrafemJeTentyz) {
   ProletetLet(znovu, *cteni.Let, cteni.Let->PocetKroku);
   EXPECT_TRUE(testy::StejnyStav(zivy, znovu)) << "flown live";
   EXPECT_TRUE(Obraz(platno3) == Obraz(platno)) << "picture";
+
+  // The plot's record of the steps: the first redraw after opening had to
+  // replay and so rebuilt it; the file flown live and the file replayed
+  // (PrehrajLet) leave it as the live flight did, and a redraw then draws
+  // from it the same picture.
+  const auto stejnyZaznam = [&graf](const TGraf& g) {
+    const auto& a = graf.Zaznam().Kroky();
+    const auto& b = g.Zaznam().Kroky();
+    bool stejne = a.size() == b.size() &&
+                  (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+    const auto& u = graf.Zaznam().Udalosti();
+    const auto& v = g.Zaznam().Udalosti();
+    stejne &= u.size() == v.size();
+    for (std::size_t i = 0; stejne && i < u.size(); ++i)
+      stejne = u[i].Kroku == v[i].Kroku && u[i].Druh == v[i].Druh &&
+               std::bit_cast<std::uint64_t>(u[i].Cas) == std::bit_cast<std::uint64_t>(v[i].Cas);
+    return stejne;
+  };
+  EXPECT_FALSE(graf2.ZeZaznamu());
+  EXPECT_TRUE(stejnyZaznam(graf2)) << "opened and redrawn";
+  EXPECT_TRUE(stejnyZaznam(graf3)) << "flown live";
+  TLet prehrany;
+  TZaznamovePlatno platno4;
+  TGraf graf4(prehrany, platno4);
+  scenare::PripravGraf(graf4);
+  PrehrajLet(prehrany, *cteni.Let);
+  EXPECT_TRUE(stejnyZaznam(graf4)) << "replayed";
+  platno4.Vymaz();
+  graf4.Prekresli();
+  EXPECT_EQ(graf4.ZeZaznamu(), prehrany.PocetKroku > 0);
+  EXPECT_TRUE(testy::StejnyStav(zivy, prehrany)) << "replayed";
+  EXPECT_TRUE(Obraz(platno4) == Obraz(platno)) << "picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lety, TUlozeniLetu, ::testing::ValuesIn(LetyKUlozeni),

@@ -1,0 +1,230 @@
+// oblakar-let with flight files: --let flies a file's flight as the window
+// made it, --uloz-let writes what was flown, and what cannot be combined is a
+// malformed call.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/Plan.h"
+#include "scenarios/RadekTabulky.h"
+#include "soubor/SouborLetu.h"
+
+namespace oblakar {
+namespace {
+
+struct TBeh {
+  int Kod = -1;
+  QByteArray Vystup, Chyby;
+};
+
+TBeh Spust(const QStringList& Argumenty) {
+  QProcess p;
+  p.start(QStringLiteral(OBLAKAR_LET), Argumenty);
+  TBeh b;
+  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
+    ADD_FAILURE() << "oblakar-let did not finish: " << Argumenty.join(' ').toStdString();
+    return b;
+  }
+  b.Kod = p.exitCode();
+  b.Vystup = p.readAllStandardOutput();
+  b.Chyby = p.readAllStandardError();
+  return b;
+}
+
+QByteArray Obsah(const QString& Cesta) {
+  QFile f(Cesta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nelze číst)");
+}
+
+QString Text(double x) {
+  char b[32];
+  const auto [konec, chyba] = std::to_chars(b, b + sizeof b, x);
+  (void)chyba;
+  return QString::fromLatin1(b, konec - b);
+}
+
+/// The options that fly a plan.
+QStringList Volby(const TPlanLetu& p) {
+  QStringList a{"--objem",     QString::number(p.Parametry.Objem),
+                "--max-objem", QString::number(p.Parametry.ObjemMax),
+                "--hmotnost",  QString::number(p.Parametry.Hmotnost),
+                "--tlak",      QString::number(p.Parametry.Tlak),
+                "--interval",  QString::number(p.Interval)};
+  for (const TPlanovanyZasah& z : p.Zasahy) {
+    const char* volba = z.Druh == TDruhZasahu::Odhod       ? "--odhod"
+                        : z.Druh == TDruhZasahu::Vypusteni ? "--vypust"
+                                                           : "--zmena-intervalu";
+    a << volba << QString::number(z.Krok) + ':' + Text(z.Hodnota);
+  }
+  return a;
+}
+
+/// A planned flight, stopped after Kroky steps as the window stops it.
+struct TLetPlanu {
+  const char* Jmeno;
+  TPlanLetu Plan;
+  std::int32_t Kroky;
+  OBLAKAR_RADEK_TABULKY(TLetPlanu)
+};
+
+using Z = TPlanovanyZasah;
+constexpr auto O = TDruhZasahu::Odhod;
+constexpr auto V = TDruhZasahu::Vypusteni;
+constexpr auto I = TDruhZasahu::ZmenaIntervalu;
+
+const TLetPlanu LetyPlanu[] = {
+    {"zadny", {}, 0},
+    {"zasahy_v_kroku_0", {{}, 100, {Z{0, O, 0.1}, Z{0, V, 0.25}}}, 300},
+    {"vice_v_jednom_kroku", {{}, 100, {Z{40, O, 0.35}, Z{40, O, 0.35}, Z{40, V, 0.65}}}, 200},
+    {"obe_podlahy", {{}, 100, {Z{20, O, 1}, Z{20, V, 1}}}, 5000},
+    {"zmeny_intervalu", {{}, 100, {Z{100, I, 37}, Z{300, V, 0.1}, Z{300, I, 150}}}, 900},
+    {"zmena_rozsahu", {{60000, 1000000, 1500, 100000}, 100, {}}, 6000},
+    {"chyba_vypoctu", {{20000, 100000, 1500, 0}, 100, {}}, 50},
+    {"dokonceny", {{}, 100, {Z{20000, O, 0.05}}}, INT32_MAX},
+};
+
+class LetZeSouboru : public testing::TestWithParam<TLetPlanu> {
+ protected:
+  QTemporaryDir Dir;
+  QString Cesta(const char* Jmeno) const { return Dir.filePath(QString::fromUtf8(Jmeno)); }
+};
+
+// A plan flown and saved, then flown from its file: the same rows, the same
+// image, the same file again; the summary at the file's step count is the
+// replayed flight.
+TEST_P(LetZeSouboru, JeTymzLetem) {
+  const TLetPlanu& l = GetParam();
+  const QString f = Cesta("let.oblakar"), g = Cesta("znovu.oblakar");
+  const QString kroky = QString::number(l.Kroky);
+  const TBeh plan = Spust(Volby(l.Plan) << "--kroky" << kroky << "--uloz-let" << f << "--obrazek"
+                                        << Cesta("plan.png"));
+  ASSERT_TRUE(plan.Kod == 0 || plan.Kod == 3) << plan.Chyby.toStdString();
+  const TCteniLetu cteni = OtevriLet(f);
+  ASSERT_TRUE(cteni.Let) << cteni.Chyba.toStdString();
+
+  const TBeh soubor =
+      Spust({"--let", f, "--kroky", kroky, "--uloz-let", g, "--obrazek", Cesta("soubor.png")});
+  EXPECT_EQ(soubor.Kod, plan.Kod) << soubor.Chyby.toStdString();
+  EXPECT_EQ(soubor.Vystup, plan.Vystup);
+  EXPECT_EQ(Obsah(g), Obsah(f));
+  EXPECT_EQ(Obsah(Cesta("soubor.png")), Obsah(Cesta("plan.png")));
+
+  // Without --kroky it flies on to the end; up to the file's count it is the
+  // same flight.
+  const TBeh dal = Spust({"--let", f});
+  EXPECT_TRUE(dal.Vystup.startsWith(plan.Vystup));
+
+  TLet prehrany;
+  PrehrajLet(prehrany, *cteni.Let);
+  const TBeh souhrn =
+      Spust({"--let", f, "--kroky", QString::number(cteni.Let->PocetKroku), "--souhrn"});
+  const QJsonObject s = QJsonDocument::fromJson(souhrn.Vystup).object();
+  EXPECT_EQ(s["kroky"].toInt(), prehrany.PocetKroku);
+  for (const auto& [klic, x] :
+       std::vector<std::pair<const char*, double>>{{"cas", prehrany.Cas},
+                                                   {"vyska", prehrany.Vyska},
+                                                   {"rychlost", prehrany.Rychlost},
+                                                   {"objem", prehrany.AktObjem},
+                                                   {"zatez", prehrany.Zatez},
+                                                   {"hmotnost", prehrany.CelkovaHmotnost}})
+    if (std::isfinite(x)) {
+      EXPECT_EQ(s[klic].toDouble(), x) << klic;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lety, LetZeSouboru, testing::ValuesIn(LetyPlanu), scenare::PodleJmena());
+
+class SouborLetu : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Spust({"--vypust", "100:0.2", "--kroky", "500", "--uloz-let", Soubor}).Kod == 0);
+  }
+  QTemporaryDir Dir;
+  const QString Soubor = Dir.filePath("let.oblakar");
+};
+
+// Interventions from the file's step count on continue its flight: the same
+// as the whole plan flown at once.
+TEST_F(SouborLetu, ZasahyHoProdlouzi) {
+  const QStringList dal{"--odhod", "500:0.3", "--zmena-intervalu", "700:50", "--kroky", "2000"};
+  const TBeh zeSouboru = Spust(QStringList{"--let", Soubor} << dal);
+  const TBeh najednou = Spust(QStringList{"--vypust", "100:0.2"} << dal);
+  EXPECT_EQ(zeSouboru.Kod, 0) << zeSouboru.Chyby.toStdString();
+  EXPECT_EQ(zeSouboru.Vystup, najednou.Vystup);
+}
+
+struct TNespojitelne {
+  const char* Jmeno;
+  QStringList Argumenty;  ///< after --let FILE
+  const char* Zprava;
+  OBLAKAR_RADEK_TABULKY(TNespojitelne)
+};
+
+const TNespojitelne Nespojitelne[] = {
+    {"objem", {"--objem", "5000"}, "volbu --objem nelze použít s volbou --let"},
+    {"max_objem", {"--max-objem", "5000"}, "volbu --max-objem nelze použít"},
+    {"hmotnost", {"--hmotnost", "5"}, "volbu --hmotnost nelze použít"},
+    {"tlak", {"--tlak", "5"}, "volbu --tlak nelze použít"},
+    {"interval", {"--interval", "50"}, "interval jsou v souboru letu"},
+    {"odhod_pred_koncem_souboru", {"--odhod", "499:0.1"}, "musí mít krok aspoň 500"},
+    {"zmena_intervalu_pred_koncem",
+     {"--zmena-intervalu", "0:20"},
+     "zásah v kroku 0 nepokračuje v letu ze souboru"},
+    {"prazdne_jmeno", {"--uloz-let="}, "volba --uloz-let potřebuje název souboru"},
+};
+
+class NespojitelneVolby : public SouborLetu, public testing::WithParamInterface<TNespojitelne> {};
+
+TEST_P(NespojitelneVolby, JsouChybnymVolanim) {
+  const TBeh b = Spust(QStringList{"--let", Soubor} << GetParam().Argumenty);
+  EXPECT_EQ(b.Kod, 2);
+  EXPECT_TRUE(b.Vystup.isEmpty());
+  EXPECT_EQ(b.Chyby.count('\n'), 1);
+  EXPECT_TRUE(QString::fromUtf8(b.Chyby).contains(QString::fromUtf8(GetParam().Zprava)))
+      << b.Chyby.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Volby, NespojitelneVolby, testing::ValuesIn(Nespojitelne),
+                         scenare::PodleJmena());
+
+// A bad file: the library's own sentence on one line, exit 2, no output.
+TEST_F(SouborLetu, SpatnySouborJeKod2) {
+  const QString rozbity = Dir.filePath("rozbity.oblakar");
+  QFile f(rozbity);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(Obsah(Soubor).left(100));
+  f.close();
+  for (const QString& c : {rozbity, Dir.filePath("neni.oblakar"), Dir.path()}) {
+    const TBeh b = Spust({"--let", c});
+    EXPECT_EQ(b.Kod, 2);
+    EXPECT_TRUE(b.Vystup.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(b.Chyby), "oblakar-let: " + OtevriLet(c).Chyba + "\n");
+  }
+}
+
+// A flight file that cannot be written: exit 4 and one line; the previous
+// file stays.
+TEST_F(SouborLetu, NezapsanySouborJeKod4) {
+  const QByteArray puvodni = Obsah(Soubor);
+  for (const QString& c :
+       {QStringLiteral("/dev/full"), Dir.filePath("neni/let.oblakar"), Dir.path()}) {
+    const TBeh b = Spust({"--kroky", "10", "--uloz-let", c});
+    EXPECT_EQ(b.Kod, 4) << c.toStdString();
+    EXPECT_EQ(b.Chyby.count('\n'), 1) << b.Chyby.toStdString();
+    EXPECT_TRUE(b.Chyby.startsWith("oblakar-let: Let nejde uložit")) << b.Chyby.toStdString();
+  }
+  EXPECT_EQ(Obsah(Soubor), puvodni);
+}
+
+}  // namespace
+}  // namespace oblakar

@@ -1,0 +1,33 @@
+// The read-outs' number formats, shared by the lower panel and the plot's
+// cursor box.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <cmath>
+
+#include "plot/Cisla.h"
+
+namespace oblakar::ui {
+
+/// At least Sirka characters, Desetin decimals.
+struct TFormat {
+  int Sirka;
+  int Desetin;
+};
+inline constexpr TFormat FormatCasu{7, 1};       // s
+inline constexpr TFormat FormatVysky{7, 2};      // km
+inline constexpr TFormat FormatRychlosti{8, 2};  // m/s
+inline constexpr TFormat FormatZrychleni{9, 2};  // m/s^2
+inline constexpr TFormat FormatObjemu{11, 2};    // m^3
+inline constexpr TFormat FormatTeploty{8, 2};    // °C
+inline constexpr TFormat FormatZateze{11, 0};    // kg, the remaining ballast
+inline constexpr int SirkaPodilu = 8;            // kg or m^3 a drop or a release takes
+
+/// A value a numerical failure has left undefined reads "chyba".
+inline QString Formatuj(long double x, TFormat f) {
+  return std::isfinite(x) ? QString::fromStdString(Pevne(x, f.Sirka, f.Desetin))
+                          : QCoreApplication::translate("TForm1", "chyba");
+}
+
+}  // namespace oblakar::ui
