@@ -30,7 +30,9 @@ constexpr int PocetDilku = 10;               // time ticks drawn
 constexpr long double SekundNaDilek = 500.0L;
 constexpr int PulDilku = 5;            // half a tick mark's length
 constexpr int OdsazeniLegendy = 5;     // from the left edge to the legend's texts
+constexpr int KonecLegendy = 90;       // from the top edge to the legend's last text
 constexpr int OdsazeniVarovani = 200;  // from the right edge to a warning
+constexpr int OkrajVarovani = 5;       // at least, from a warning's end to the right edge
 constexpr int NadBodem = 20;           // a peak label above its point
 
 /// A text of the plot in the program's language.
@@ -106,8 +108,11 @@ int TGraf::XCasu(double t) const { return Pixel(ext{t} * PixNaSekundu) + X0; }
 void TGraf::Osy() {
   Popisky.clear();
 
+  // The whole band between the panels, its last row and column included
+  // (FillRect leaves out its right and bottom edges): an earlier flight's
+  // traces may have reached any of its pixels.
   Platno.NastavStetec(BarvaPozadi);
-  Platno.FillRect(Vlevo, Nahore, Vpravo, Dole);
+  Platno.FillRect(Vlevo - 1, Nahore - 1, Vpravo + 1, Dole + 1);
 
   Platno.NastavPero(BarvaOs);
   Platno.MoveTo(X0 - PulDilku, YHorni);
@@ -148,9 +153,20 @@ void TGraf::Osy() {
   Platno.TextOut(Vlevo + 15, YNuly, std::string("0").append(T(MS)));
   Platno.TextOut(x, Y0 - 15, Legenda(RychlostMin, MS));
   Platno.NastavBarvuPisma(BarvaZrychleni);
-  Platno.TextOut(x, Nahore + 65, Legenda(ZrychleniMax, MS));
+  const std::string Zrychleni = Legenda(ZrychleniMax, MS);
+  Platno.TextOut(x, Nahore + 65, Zrychleni);
+  // The superscript stays clear of the "s" where the font draws it wider
+  // than the design's place allows.
+  const int xMocniny = std::max(Vlevo + 46, x + Platno.SirkaTextu(Zrychleni));
   Platno.NastavVelikostPisma(8);
-  Platno.TextOut(Vlevo + 46, Nahore + 59, "2");
+  Platno.TextOut(xMocniny, Nahore + 59, "2");
+  if (xMocniny != Vlevo + 46) {
+    // Moved, its box may reach the value axis: the axis beside the legend
+    // is drawn again.
+    Platno.NastavPero(BarvaOs);
+    Platno.MoveTo(X0, Nahore + 5);
+    Platno.LineTo(X0, Nahore + KonecLegendy);
+  }
   Platno.NastavVelikostPisma(10);
   Platno.NastavBarvuPisma(BarvaTeploty);
   Platno.TextOut(x, Nahore + 90, Legenda(TeplotaMax, StupenC));
@@ -164,7 +180,11 @@ void TGraf::Popis(int x, int y, TBarva Barva, std::string Text, double Cas, cons
 }
 
 void TGraf::Varovani(int Dy, const char* Text, double Cas) {
-  Popis(Vpravo - OdsazeniVarovani, Nahore + Dy, BarvaVarovani, Text, Cas);
+  // Where the design's place would run the text past the plot's right edge,
+  // it ends OkrajVarovani pixels before it.
+  const int x =
+      std::min(Vpravo - OdsazeniVarovani, Vpravo - OkrajVarovani - Platno.SirkaTextu(Text));
+  Popis(x, Nahore + Dy, BarvaVarovani, Text, Cas);
 }
 
 void TGraf::KresliUdalost(const TUdalostLetu& u) {

@@ -66,13 +66,26 @@ int PixeluNaBody(int Body) {
 
 }  // namespace
 
-TObrazovePlatno::TObrazovePlatno(int Sirka, int Vyska, int Pocatek, TBarva Podklad)
+TObrazovePlatno::TObrazovePlatno(int Sirka, int Vyska, int Pocatek, TBarva Podklad, double Pomer)
     : Podklad_(Podklad) {
-  ZmenVelikost(Sirka, Vyska, Pocatek);
+  ZmenVelikost(Sirka, Vyska, Pocatek, Pomer);
 }
 
-void TObrazovePlatno::ZmenVelikost(int Sirka, int Vyska, int Pocatek) {
-  Obraz_ = QImage(std::max(Sirka, 0), std::max(Vyska, 0), QImage::Format_RGB32);
+std::int64_t TObrazovePlatno::Zarizeni(std::int64_t Logicky) const {
+  if (Pomer_ == 1.0) return Logicky;
+  return static_cast<std::int64_t>(std::floor(static_cast<double>(Logicky) * Pomer_ + 0.5));
+}
+
+void TObrazovePlatno::ZmenVelikost(int Sirka, int Vyska, int Pocatek, double Pomer) {
+  if (!(Pomer > 0) || !std::isfinite(Pomer)) Pomer = 1.0;
+  if (Pomer != Pomer_) {
+    Pomer_ = Pomer;
+    Pisma_.clear();
+    Pismo_ = nullptr;
+  }
+  Obraz_ = QImage(static_cast<int>(Zarizeni(std::max(Sirka, 0))),
+                  static_cast<int>(Zarizeni(std::max(Vyska, 0))), QImage::Format_RGB32);
+  Obraz_.setDevicePixelRatio(Pomer_);
   Obraz_.fill(Pixel(Podklad_));
   Sirka_ = Obraz_.width();
   Vyska_ = Obraz_.height();
@@ -85,7 +98,11 @@ void TObrazovePlatno::ZmenVelikost(int Sirka, int Vyska, int Pocatek) {
 QRect TObrazovePlatno::VezmiZmenu() {
   QRect Zmena;
   if (ZmenaX0_ <= ZmenaX1_ && ZmenaY0_ <= ZmenaY1_) {
-    Zmena = QRect(QPoint(ZmenaX0_, ZmenaY0_ + Pocatek_), QPoint(ZmenaX1_, ZmenaY1_ + Pocatek_));
+    // The logical pixels that hold a touched device pixel.
+    const auto Od = [this](int d) { return static_cast<int>(std::floor(d / Pomer_)); };
+    const auto Do = [this](int d) { return static_cast<int>(std::ceil((d + 1) / Pomer_)) - 1; };
+    Zmena = QRect(QPoint(Od(ZmenaX0_), Od(ZmenaY0_) + Pocatek_),
+                  QPoint(Do(ZmenaX1_), Do(ZmenaY1_) + Pocatek_));
   }
   ZmenaX0_ = ZmenaY0_ = INT_MAX;
   ZmenaX1_ = ZmenaY1_ = INT_MIN;
@@ -104,10 +121,10 @@ void TObrazovePlatno::NastavStetec(TBarva Barva) { Stetec_ = Pixel(Barva); }
 
 void TObrazovePlatno::FillRect(int Vlevo, int Nahore, int Vpravo, int Dole) {
   const std::int64_t Sirka = Obraz_.width(), Vyska = Obraz_.height();
-  const std::int64_t l = std::max<std::int64_t>(Vlevo, 0);
-  const std::int64_t r = std::min<std::int64_t>(Vpravo, Sirka);
-  const std::int64_t t = std::max<std::int64_t>(std::int64_t{Nahore} - Pocatek_, 0);
-  const std::int64_t b = std::min<std::int64_t>(std::int64_t{Dole} - Pocatek_, Vyska);
+  const std::int64_t l = std::max<std::int64_t>(Zarizeni(Vlevo), 0);
+  const std::int64_t r = std::min<std::int64_t>(Zarizeni(Vpravo), Sirka);
+  const std::int64_t t = std::max<std::int64_t>(Zarizeni(std::int64_t{Nahore} - Pocatek_), 0);
+  const std::int64_t b = std::min<std::int64_t>(Zarizeni(std::int64_t{Dole} - Pocatek_), Vyska);
   if (l >= r || t >= b) return;
   for (std::int64_t y = t; y < b; ++y) {
     auto* Radek = reinterpret_cast<std::uint32_t*>(Obraz_.scanLine(static_cast<int>(y)));
@@ -127,7 +144,8 @@ void TObrazovePlatno::MoveTo(int x, int y) {
 }
 
 void TObrazovePlatno::LineTo(int x, int y) {
-  Cara(PeroX_, std::int64_t{PeroY_} - Pocatek_, x, std::int64_t{y} - Pocatek_);
+  Cara(Zarizeni(PeroX_), Zarizeni(std::int64_t{PeroY_} - Pocatek_), Zarizeni(x),
+       Zarizeni(std::int64_t{y} - Pocatek_));
   PeroX_ = x;
   PeroY_ = y;
 }
@@ -221,7 +239,7 @@ void TObrazovePlatno::NastavVelikostPisma(int Body) {
 
 const TObrazovePlatno::TPismo& TObrazovePlatno::Pismo() {
   if (Pismo_ != nullptr) return *Pismo_;
-  const int Pixelu = PixeluNaBody(Body_);
+  const int Pixelu = static_cast<int>(Zarizeni(PixeluNaBody(Body_)));
   auto Nalezene = Pisma_.find(Pixelu);
   if (Nalezene == Pisma_.end()) {
     QFont Font(QStringLiteral("DejaVu Sans"));
@@ -238,28 +256,41 @@ const TObrazovePlatno::TPismo& TObrazovePlatno::Pismo() {
 }
 
 void TObrazovePlatno::TextOut(int x, int y, const std::string& Text) {
+  // Everything in device pixels: the font has the device's pixel size.
   const TPismo& P = Pismo();
   const QString Retezec = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
   const std::int64_t Sirka = P.Metriky.horizontalAdvance(Retezec);
   const std::int64_t Vyska = P.Metriky.height();
-  const std::int64_t Nahore = std::int64_t{y} - Pocatek_;
-  const std::int64_t l = std::max<std::int64_t>(x, 0);
-  const std::int64_t r = std::min<std::int64_t>(x + Sirka, Obraz_.width());
+  const std::int64_t Vlevo = Zarizeni(x);
+  const std::int64_t Nahore = Zarizeni(std::int64_t{y} - Pocatek_);
+  const std::int64_t l = std::max<std::int64_t>(Vlevo, 0);
+  const std::int64_t r = std::min<std::int64_t>(Vlevo + Sirka, Obraz_.width());
   const std::int64_t t = std::max<std::int64_t>(Nahore, 0);
   const std::int64_t b = std::min<std::int64_t>(Nahore + Vyska, Obraz_.height());
   if (l >= r || t >= b) return;
   // The box meets the image, so its corner is within one box of it and fits an int.
   const QRect Viditelne(QPoint(static_cast<int>(l), static_cast<int>(t)),
                         QPoint(static_cast<int>(r - 1), static_cast<int>(b - 1)));
+  // The painter works in device pixels while it draws.
+  Obraz_.setDevicePixelRatio(1.0);
   {
     QPainter Malir(&Obraz_);
     Malir.setClipRect(Viditelne);
     Malir.fillRect(Viditelne, QColor::fromRgb(Stetec_));
     Malir.setFont(P.Font);
     Malir.setPen(QColor(BarvaPisma_.R, BarvaPisma_.G, BarvaPisma_.B));
-    Malir.drawText(QPoint(x, static_cast<int>(Nahore) + P.Metriky.ascent()), Retezec);
+    Malir.drawText(QPoint(static_cast<int>(Vlevo), static_cast<int>(Nahore) + P.Metriky.ascent()),
+                   Retezec);
   }
+  Obraz_.setDevicePixelRatio(Pomer_);
   Pridej(Viditelne.left(), Viditelne.top(), Viditelne.right(), Viditelne.bottom());
+}
+
+int TObrazovePlatno::SirkaTextu(const std::string& Text) {
+  const int Zarizeni = Pismo().Metriky.horizontalAdvance(
+      QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())));
+  // In logical pixels, rounded up: the text ends within the width.
+  return Pomer_ == 1.0 ? Zarizeni : static_cast<int>(std::ceil(Zarizeni / Pomer_));
 }
 
 }  // namespace oblakar

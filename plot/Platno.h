@@ -34,6 +34,12 @@ class TPlatno {
   /// TextOut: UTF-8 text, top-left corner at (x, y), on an opaque box of the
   /// brush colour.
   virtual void TextOut(int x, int y, const std::string& Text) = 0;
+  /// Width in pixels of Text in the current font; 0 on a canvas that does
+  /// not draw text (the plot then keeps its design positions).
+  virtual int SirkaTextu(const std::string& Text) {
+    (void)Text;
+    return 0;
+  }
 };
 
 }  // namespace oblakar

@@ -2,7 +2,9 @@
 // cursor box.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+#include <cmath>
 
 #include "plot/Cisla.h"
 
@@ -22,8 +24,10 @@ inline constexpr TFormat FormatTeploty{8, 2};    // °C
 inline constexpr TFormat FormatZateze{11, 0};    // kg, the remaining ballast
 inline constexpr int SirkaPodilu = 8;            // kg or m^3 a drop or a release takes
 
+/// A value a numerical failure has left undefined reads "chyba".
 inline QString Formatuj(long double x, TFormat f) {
-  return QString::fromStdString(Pevne(x, f.Sirka, f.Desetin));
+  return std::isfinite(x) ? QString::fromStdString(Pevne(x, f.Sirka, f.Desetin))
+                          : QCoreApplication::translate("TForm1", "chyba");
 }
 
 }  // namespace oblakar::ui

@@ -139,4 +139,5 @@ void TForm2::PridejPopisy() {
         {"Label4", "Label11"});
   Popis(this, "Tlak", tr("Atmosférický tlak u země, v Pa"), {"Label5", "Label10"});
   Popis(this, "Button1", tr("Převezme parametry a připraví s nimi nový let"));
+  Popis(this, "Zrusit", tr("Zavře okno beze změny; let pokračuje, jak byl"));
 }

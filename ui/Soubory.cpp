@@ -27,6 +27,7 @@
 #include "plot/Pas.h"
 #include "soubor/RadkyCsv.h"
 #include "soubor/SouborLetu.h"
+#include "ui/Udaj.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -264,11 +265,11 @@ void TForm1::UkazUdajeOtevreneho() {
   } else {
     // As the new flight wrote them, with the volume as the records at step 0
     // left it.
-    EditVyska->setText(QStringLiteral("0"));
-    EditRychlost->setText(QStringLiteral("0"));
-    EditZrychleni->setText(QStringLiteral("0"));
-    EditObjem->setText(text(Pevne(Let.AktObjem, 11, 2)));
-    EditTeplota->setText(QStringLiteral("       20"));
+    oblakar::NastavUdaj(EditVyska, QStringLiteral("0"));
+    oblakar::NastavUdaj(EditRychlost, QStringLiteral("0"));
+    oblakar::NastavUdaj(EditZrychleni, QStringLiteral("0"));
+    oblakar::NastavUdaj(EditObjem, text(Pevne(Let.AktObjem, 11, 2)));
+    oblakar::NastavUdaj(EditTeplota, QStringLiteral("       20"));
     UkazVypoustenyObjem();
   }
   // The remaining ballast as the last drop showed it: before the 10 kg
@@ -281,7 +282,12 @@ void TForm1::UkazUdajeOtevreneho() {
     ukazana = zatez;
     if (zatez <= 0) zatez = oblakar::NejmensiZatez;
   }
-  EditZatez->setText(text(Pevne(ukazana, 11, 0)));
+  EditZatez->setProperty("poznamka",
+                         ukazana != zatez
+                             ? tr("Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.")
+                                   .arg(text(Pevne(zatez, 0, 0)))
+                             : QString());
+  oblakar::NastavUdaj(EditZatez, text(Pevne(ukazana, 11, 0)));
   UkazOdhazovanouHmotnost();
 }
 

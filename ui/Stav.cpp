@@ -6,6 +6,7 @@
 
 #include "plot/Cisla.h"
 #include "ui/Popisek.h"
+#include "ui/Udaj.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -39,33 +40,44 @@ void TForm1::VytvorCasAStav() {
 }
 
 void TForm1::UkazCas() {
-  EditCas->setText(QString::fromStdString(oblakar::Pevne(Let.Cas, SirkaCasu, DesetinCasu)));
+  oblakar::NastavUdaj(EditCas,
+                      QString::fromStdString(oblakar::Pevne(Let.Cas, SirkaCasu, DesetinCasu)));
+}
+
+QStringList TForm1::TextyStavu() {
+  return {tr("přistál"),
+          tr("dosažen časový limit %1 s").arg(static_cast<int>(oblakar::TLet::KonecCasu)),
+          tr("chyba výpočtu"),
+          tr("letí"),
+          tr("pozastaven změnou velikosti okna"),
+          tr("připraven"),
+          tr("pozastaven")};
 }
 
 void TForm1::UkazStav() {
-  QString Text;
+  enum { Pristal, Limit, Chyba, Leti, PozastavenZmenou, Pripraven, Pozastaven };
+  int Stav = Pozastaven;
   switch (Let.Konec()) {
     case oblakar::TKonec::Zem:
-      Text = tr("přistál");
+      Stav = Pristal;
       break;
     case oblakar::TKonec::Cas:
-      Text = tr("dosažen časový limit %1 s").arg(static_cast<int>(oblakar::TLet::KonecCasu));
+      Stav = Limit;
       break;
     case oblakar::TKonec::Chyba:
-      Text = tr("chyba výpočtu");
+      Stav = Chyba;
       break;
     case oblakar::TKonec::Trva:
       if (Timer->isActive())
-        Text = tr("letí");
+        Stav = Leti;
       else if (PozastavenoZmenou)
-        Text = tr("pozastaven změnou velikosti okna");
+        Stav = PozastavenZmenou;
       else if (Let.PocetKroku == 0)
-        Text = tr("připraven");
+        Stav = Pripraven;
       else
-        Text = tr("pozastaven");
+        Stav = Pozastaven;
       break;
   }
-  if (LabelStav->text() == Text) return;
-  LabelStav->setText(Text);
-  LabelStav->adjustSize();
+  // The row shows it whole where it has the room, else visibly cut.
+  oblakar::NastavText(LabelStav, TextyStavu().at(Stav));
 }

@@ -26,6 +26,7 @@
 #include "plot/Graf.h"
 #include "plot/MalirovePlatno.h"
 #include "plot/Pas.h"
+#include "ui/Formaty.h"
 
 namespace oblakar {
 
@@ -79,6 +80,13 @@ QString Cislo(long double x, int Desetin) {
 }
 
 QString Desetinne(long double x, int Desetin) { return Q(Pevne(x, 0, Desetin)); }
+
+// A value of the end state with its unit; one a numerical failure has left
+// undefined reads "chyba", as in the window's read-outs.
+QString Hodnota(long double x, int Desetin, const char* Jednotka) {
+  return std::isfinite(x) ? Desetinne(x, Desetin) + QString::fromUtf8(Jednotka)
+                          : ui::Formatuj(x, {0, Desetin});
+}
 
 QString Datum(QDate d) {
   return QStringLiteral("%1. %2. %3").arg(d.day()).arg(d.month()).arg(d.year());
@@ -313,18 +321,17 @@ void KresliZpravu(QPainter& m, const QRectF& Stranka, const TLet& Let, QDate Den
 
   y = Nadpis(m, x, y + 10, w, Tr(QT_TRANSLATE_NOOP("TTisk", "Stav na konci")));
   using ext = long double;
-  y = Udaje(
-      m, x, y, w,
-      {{Tr(QT_TRANSLATE_NOOP("TTisk", "Čas letu")), Desetinne(Let.Cas, 2) + " s"},
-       {Tr(QT_TRANSLATE_NOOP("TTisk", "Počet kroků")), Q(Cele(Let.PocetKroku, 0))},
-       {Tr(QT_TRANSLATE_NOOP("TTisk", "Výška")),
-        Desetinne(static_cast<ext>(Let.VyskaNova) / 1000.0L, 2) + " km"},
-       {Tr(QT_TRANSLATE_NOOP("TTisk", "Rychlost")), Desetinne(Let.RychlostNova, 2) + " m/s"},
-       {Tr(QT_TRANSLATE_NOOP("TTisk", "Zrychlení")), Desetinne(Let.ZrychleniNove, 2) + " m/s²"},
-       {Tr(QT_TRANSLATE_NOOP("TTisk", "Objem")), Desetinne(Let.AktObjem, 2) + " m³"},
-       {Tr(QT_TRANSLATE_NOOP("TTisk", "Teplota vzduchu")),
-        Desetinne(static_cast<ext>(Let.Teplota) - 273.0L, 2) + " °C"},
-       {Tr(QT_TRANSLATE_NOOP("TTisk", "Zbylá zátěž")), Desetinne(Let.Zatez, 0) + " kg"}});
+  y = Udaje(m, x, y, w,
+            {{Tr(QT_TRANSLATE_NOOP("TTisk", "Čas letu")), Hodnota(Let.Cas, 2, " s")},
+             {Tr(QT_TRANSLATE_NOOP("TTisk", "Počet kroků")), Q(Cele(Let.PocetKroku, 0))},
+             {Tr(QT_TRANSLATE_NOOP("TTisk", "Výška")),
+              Hodnota(static_cast<ext>(Let.VyskaNova) / 1000.0L, 2, " km")},
+             {Tr(QT_TRANSLATE_NOOP("TTisk", "Rychlost")), Hodnota(Let.RychlostNova, 2, " m/s")},
+             {Tr(QT_TRANSLATE_NOOP("TTisk", "Zrychlení")), Hodnota(Let.ZrychleniNove, 2, " m/s²")},
+             {Tr(QT_TRANSLATE_NOOP("TTisk", "Objem")), Hodnota(Let.AktObjem, 2, " m³")},
+             {Tr(QT_TRANSLATE_NOOP("TTisk", "Teplota vzduchu")),
+              Hodnota(static_cast<ext>(Let.Teplota) - 273.0L, 2, " °C")},
+             {Tr(QT_TRANSLATE_NOOP("TTisk", "Zbylá zátěž")), Hodnota(Let.Zatez, 0, " kg")}});
 
   y = Nadpis(m, x, y + 10, w, Tr(QT_TRANSLATE_NOOP("TTisk", "Konec letu")));
   m.setFont(Pismo(9));

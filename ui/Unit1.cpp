@@ -18,16 +18,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "plot/Cisla.h"
+#include "ui/CiselnePole.h"
 #include "ui/Formaty.h"
 #include "ui/KurzorGrafu.h"
 #include "ui/Popisek.h"
 #include "ui/Tisk.h"
+#include "ui/Udaj.h"
 #include "ui/Unit2.h"
 
 using oblakar::Cele;
+using oblakar::NastavUdaj;
 using oblakar::Pevne;
 using oblakar::Popisek;
 using oblakar::TParametry;
@@ -41,6 +45,9 @@ using ext = long double;
 // Size of the window before it is maximized.
 constexpr int SirkaNavrhu = 760;
 constexpr int VyskaNavrhu = 560;
+
+// Space kept between a panel's last control and its right edge.
+constexpr int OkrajPanelu = 4;
 
 // Pixel sizes of the fonts at 96 dpi: the window's 8 pt, and the 10 pt units.
 constexpr int PxOkna = 11;
@@ -56,9 +63,12 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 using namespace oblakar::ui;
 
+// What an integer read-out shows for a value a numerical failure has left undefined.
+QString Chyba() { return QCoreApplication::translate("TForm1", "chyba"); }
+
 // An integer read-out: the value rounded on its own, in at least Sirka characters.
 QString CeleZaokrouhlene(ext x, int Sirka) {
-  return Text(Cele(Zaokrouhli(x, LLONG_MIN, LLONG_MAX), Sirka));
+  return std::isfinite(x) ? Text(Cele(Zaokrouhli(x, LLONG_MIN, LLONG_MAX), Sirka)) : Chyba();
 }
 
 QPushButton* Tlacitko(QWidget* Rodic, const char* Jmeno, const QString& Text, int x, int y, int w) {
@@ -103,7 +113,7 @@ QSlider* Posuvnik(QWidget* Rodic, const char* Jmeno, int y) {
 }
 
 QSpinBox* Cislo(QWidget* Rodic, const char* Jmeno, int y, int Min, int Max) {
-  auto* s = new QSpinBox(Rodic);
+  auto* s = new oblakar::TCiselnePole(Rodic);
   s->setObjectName(QString::fromLatin1(Jmeno));
   s->setGeometry(641, y, 48, 22);
   s->setRange(Min, Max);
@@ -152,6 +162,9 @@ TForm1::TForm1(QWidget* Rodic)
 
   VytvorNabidku();
   VytvorOvladani();
+  PrizpusobRozvrzeni();
+  SledujUpravy();
+  qApp->installEventFilter(this);
   Kurzor_ = new TKurzorGrafu(Klient_, Graf);
   Inicializuj();
   Form2_ = new TForm2(this);
@@ -160,7 +173,7 @@ TForm1::TForm1(QWidget* Rodic)
   UkazStav();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 void TForm1::VytvorNabidku() {
   // Mnemonics clear of the panel's S, T, D, N, O and V.
@@ -194,6 +207,8 @@ void TForm1::VytvorOvladani() {
   Popisek(p, "Label6", tr("Hmotnost odhazované zátěže:"), 5, 12, PxOkna, 142);
   TrackBarHmotnost = Posuvnik(p, "TrackBarHmotnost", 8);
   EditOdhHmotnost = Pole(p, "EditOdhHmotnost", 264, 8, 49);
+  // Shows what a drop takes; the slider sets it.
+  EditOdhHmotnost->setReadOnly(true);
   Popisek(p, "Label9", tr("kg"), 316, 10, PxJednotek, 27);
   Odhod = Tlacitko(p, "Odhod", tr("&Odhoď zátěž"), 344, 8, 81);
   Popisek(p, "Label22", tr("Zbylá zátěž:"), 440, 12, PxOkna, 87);
@@ -206,6 +221,7 @@ void TForm1::VytvorOvladani() {
   Popisek(p, "Label7", tr("Objem vypouštěného vodíku:"), 5, 44, PxOkna, 142);
   TrackBarObjem = Posuvnik(p, "TrackBarObjem", 40);
   EditVypObjem = Pole(p, "EditVypObjem", 264, 40, 49);
+  EditVypObjem->setReadOnly(true);
   Popisek(p, "Label24", tr("m"), 316, 42, PxJednotek, 11);
   Popisek(p, "Label25", QStringLiteral("3"), 326, 39, PxOkna);
   Vypust = Tlacitko(p, "Vypust", tr("&Vypusť vodík"), 344, 40, 81);
@@ -310,11 +326,11 @@ void TForm1::Inicializuj() {
 void TForm1::Simulace_letu() {
   Let.Pocitej(Kolikrat);
 
-  EditVyska->setText(Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky));
-  EditRychlost->setText(Formatuj(Let.RychlostNova, FormatRychlosti));
-  EditZrychleni->setText(Formatuj(Let.ZrychleniNove, FormatZrychleni));
-  EditObjem->setText(Formatuj(Let.AktObjem, FormatObjemu));
-  EditTeplota->setText(Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
+  NastavUdaj(EditVyska, Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky));
+  NastavUdaj(EditRychlost, Formatuj(Let.RychlostNova, FormatRychlosti));
+  NastavUdaj(EditZrychleni, Formatuj(Let.ZrychleniNove, FormatZrychleni));
+  NastavUdaj(EditObjem, Formatuj(Let.AktObjem, FormatObjemu));
+  NastavUdaj(EditTeplota, Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
   UkazVypoustenyObjem();
   UkazCas();
 
@@ -323,6 +339,7 @@ void TForm1::Simulace_letu() {
 }
 
 void TForm1::StartClick() {
+  PotvrdUpravy();
   Vypust->setEnabled(true);
   Odhod->setEnabled(true);
   Start->setEnabled(false);
@@ -334,6 +351,7 @@ void TForm1::StartClick() {
 }
 
 void TForm1::StopClick() {
+  PotvrdUpravy();
   Timer->stop();
   Stop->setEnabled(false);
   Start->setEnabled(true);
@@ -343,6 +361,7 @@ void TForm1::StopClick() {
 }
 
 void TForm1::DalsiClick() {
+  PotvrdUpravy();
   Vypust->setEnabled(true);
   Odhod->setEnabled(true);
   PozastavenoZmenou = false;
@@ -351,7 +370,12 @@ void TForm1::DalsiClick() {
 }
 
 void TForm1::NovyClick() {
+  // One dialog at a time: a second request while it opens or is open (a
+  // mnemonic's delayed click, a timer) does nothing.
+  if (DialogOtevren || Zavirani) return;
+  PotvrdUpravy();
   TForm2& d = *Form2_;
+  const bool BylPrvni = PrvniSpusteni;
   if (PrvniSpusteni) {
     d.NastavObjem(Zaokrouhli32(Let.Objem0));
     d.NastavObjemMax(Zaokrouhli32(Let.MaxObjem));
@@ -359,30 +383,54 @@ void TForm1::NovyClick() {
     d.NastavTlak(Zaokrouhli32(Let.Tlak0));
     PrvniSpusteni = false;
   }
+  const TParametry Puvodni{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
   // The timer keeps ticking inside exec(): a running flight goes on meanwhile.
-  d.exec();
-  // Closing by the title bar counts as OK.
+  DialogOtevren = true;
+  const int Vysledek = d.exec();
+  DialogOtevren = false;
+  // The window was closed meanwhile: nothing more may happen.
+  if (Zavirani) return;
+  if (Vysledek != QDialog::Accepted) {
+    // Cancelled: the dialog shows again what it held, the flight goes on.
+    d.NastavObjem(Puvodni.Objem);
+    d.NastavObjemMax(Puvodni.ObjemMax);
+    d.NastavHmotnost(Puvodni.Hmotnost);
+    d.NastavTlak(Puvodni.Tlak);
+    PrvniSpusteni = BylPrvni;
+    return;
+  }
   const TParametry p{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
   Let.NactiParametry(p);
   Let.PrepocitejHmotnost();
   Graf.VychoziRozsahy();
 
-  EditVyska->setText(QStringLiteral("0"));
-  EditRychlost->setText(QStringLiteral("0"));
-  EditZrychleni->setText(QStringLiteral("0"));
-  EditObjem->setText(Formatuj(Let.Objem0, FormatObjemu));
-  EditTeplota->setText(QStringLiteral("       20"));
-  EditZatez->setText(Formatuj(Let.Zatez, FormatZateze));
+  NastavUdaj(EditVyska, QStringLiteral("0"));
+  NastavUdaj(EditRychlost, QStringLiteral("0"));
+  NastavUdaj(EditZrychleni, QStringLiteral("0"));
+  NastavUdaj(EditObjem, Formatuj(Let.Objem0, FormatObjemu));
+  NastavUdaj(EditTeplota, QStringLiteral("       20"));
+  EditZatez->setProperty("poznamka", QString());
+  NastavUdaj(EditZatez, Formatuj(Let.Zatez, FormatZateze));
   UkazOdhazovanouHmotnost();
-  EditVypObjem->setText(CeleZaokrouhlene(
-      static_cast<ext>(Let.Objem0) * static_cast<ext>(Let.PodilVypusteni), SirkaPodilu));
+  NastavUdaj(EditVypObjem,
+             CeleZaokrouhlene(static_cast<ext>(Let.Objem0) * static_cast<ext>(Let.PodilVypusteni),
+                              SirkaPodilu));
 
   Let.NovyLet(p);
   Graf.Osy();
-  Start->setEnabled(true);
-  Dalsi->setEnabled(true);
-  Vypust->setEnabled(false);
-  Odhod->setEnabled(false);
+  if (Timer->isActive()) {
+    // The timer runs on into the new flight: its buttons are a running flight's.
+    Start->setEnabled(false);
+    Dalsi->setEnabled(false);
+    Stop->setEnabled(true);
+    Vypust->setEnabled(true);
+    Odhod->setEnabled(true);
+  } else {
+    Start->setEnabled(true);
+    Dalsi->setEnabled(true);
+    Vypust->setEnabled(false);
+    Odhod->setEnabled(false);
+  }
   PozastavenoZmenou = false;
   UkazCas();
   UkazStav();
@@ -402,11 +450,13 @@ void TForm1::CheckBox1Click() {
 }
 
 void TForm1::SpinEditIntervalExit() {
+  SpinEditInterval->setProperty("upraveno", false);
   SpinEditInterval->interpretText();
   Let.ZmenInterval(SpinEditInterval->value());
 }
 
 void TForm1::SpinEditKolikratExit() {
+  SpinEditKolikrat->setProperty("upraveno", false);
   SpinEditKolikrat->interpretText();
   Kolikrat = SpinEditKolikrat->value();
 }
@@ -424,16 +474,24 @@ void TForm1::TrackBarHmotnostChange() {
 }
 
 void TForm1::OdhodClick() {
+  PotvrdUpravy();
   const double Zbyla = Let.Odhod();
-  EditZatez->setText(Formatuj(Zbyla, FormatZateze));
+  // The read-out keeps the rounded remainder; the model goes on with its floor.
+  EditZatez->setProperty("poznamka",
+                         Zbyla != Let.Zatez
+                             ? tr("Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.")
+                                   .arg(Text(Pevne(Let.Zatez, 0, 0)))
+                             : QString());
+  NastavUdaj(EditZatez, Formatuj(Zbyla, FormatZateze));
   UkazOdhazovanouHmotnost();
   UkazZmenu();
 }
 
 void TForm1::VypustClick() {
+  PotvrdUpravy();
   Let.Vypust();
   UkazVypoustenyObjem();
-  EditObjem->setText(Formatuj(Let.AktObjem, FormatObjemu));
+  NastavUdaj(EditObjem, Formatuj(Let.AktObjem, FormatObjemu));
   UkazZmenu();
 }
 
@@ -446,9 +504,11 @@ void TForm1::FormResize() {
   const int w = Klient_->width(), h = Klient_->height();
   Panel1->setGeometry(0, 0, w, VyskaPanelu1);
   Panel2->setGeometry(0, h - VyskaPanelu2, w, VyskaPanelu2);
+  oblakar::RozlozRadek(Panel2);
   Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
   Graf.Dilky();
-  Platno.ZmenVelikost(oblakar::PasKlienta(w, h));
+  // The plot is drawn at the screen's own resolution.
+  Platno.ZmenVelikost(oblakar::PasKlienta(w, h), Klient_->devicePixelRatioF());
 
   // Only the first resize hands the start-up parameters to the dialog and to the
   // flight; later ones must not restart the flight from values an intervention
@@ -471,13 +531,23 @@ void TForm1::FormResize() {
 }
 
 void TForm1::FormPaint(QPaintEvent* Udalost) {
-  // The plot is kept in the image; a paint only shows the part asked for.
+  // The plot is kept in the image; a paint only shows the part asked for,
+  // copying whole device pixels.
   QPainter Malir(Klient_);
   const QImage& Obraz = Platno.Obraz();
-  const QRect Pas(QPoint(0, Platno.Pocatek()), Obraz.size());
-  for (const QRect& r : Udalost->region()) {
-    const QRect Cil = r.intersected(Pas);
-    if (!Cil.isEmpty()) Malir.drawImage(Cil.topLeft(), Obraz, Cil.translated(0, -Pas.top()));
+  const qreal r = Platno.Pomer();
+  const QRect Pas(QPoint(0, Platno.Pocatek()), Obraz.deviceIndependentSize().toSize());
+  for (const QRect& Oblast : Udalost->region()) {
+    const QRect Cil = Oblast.intersected(Pas).translated(0, -Pas.top());
+    if (Cil.isEmpty()) continue;
+    const QRect Zdroj = QRect(QPoint(static_cast<int>(std::floor(Cil.left() * r)),
+                                     static_cast<int>(std::floor(Cil.top() * r))),
+                              QPoint(static_cast<int>(std::ceil((Cil.right() + 1) * r)) - 1,
+                                     static_cast<int>(std::ceil((Cil.bottom() + 1) * r)) - 1))
+                            .intersected(Obraz.rect());
+    const QRectF Kam(Zdroj.left() / r, Zdroj.top() / r + Pas.top(), Zdroj.width() / r,
+                     Zdroj.height() / r);
+    Malir.drawImage(Kam, Obraz, QRectF(Zdroj));
   }
   Kurzor_->Kresli(Malir);
 }
@@ -501,6 +571,12 @@ void TForm1::LetUkoncen() {
 }
 
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
+  // A shortcut, a mnemonic or an opening menu acts without taking the focus
+  // from a spin box being edited: what it shows is taken over first.
+  if (Udalost->type() == QEvent::Shortcut ||
+      (Udalost->type() == QEvent::Show && qobject_cast<QMenu*>(Objekt))) {
+    PotvrdUpravy();
+  }
   if (Objekt == Klient_) {
     if (Udalost->type() == QEvent::Resize) {
       FormResize();
@@ -527,11 +603,87 @@ void TForm1::UkazZmenu() {
 }
 
 void TForm1::UkazOdhazovanouHmotnost() {
-  EditOdhHmotnost->setText(CeleZaokrouhlene(
-      static_cast<ext>(Let.Zatez) * static_cast<ext>(Let.PodilOdhozu), SirkaPodilu));
+  NastavUdaj(EditOdhHmotnost,
+             CeleZaokrouhlene(static_cast<ext>(Let.Zatez) * static_cast<ext>(Let.PodilOdhozu),
+                              SirkaPodilu));
 }
 
 void TForm1::UkazVypoustenyObjem() {
-  EditVypObjem->setText(CeleZaokrouhlene(
-      static_cast<ext>(Let.AktObjem) * static_cast<ext>(Let.PodilVypusteni), SirkaPodilu));
+  NastavUdaj(EditVypObjem,
+             CeleZaokrouhlene(static_cast<ext>(Let.AktObjem) * static_cast<ext>(Let.PodilVypusteni),
+                              SirkaPodilu));
+}
+
+void TForm1::PotvrdUpravy() {
+  // A command acts on the values the two fields show, even while one of them
+  // still has the focus; a field the user has not touched is left alone.
+  if (SpinEditInterval->property("upraveno").toBool()) SpinEditIntervalExit();
+  if (!CheckBox1->isChecked() && SpinEditKolikrat->property("upraveno").toBool())
+    SpinEditKolikratExit();
+}
+
+void TForm1::SledujUpravy() {
+  for (QSpinBox* s : {SpinEditInterval, SpinEditKolikrat}) {
+    // Typing and the arrows mark an edit; only the user's input emits these.
+    connect(s->findChild<QLineEdit*>(), &QLineEdit::textEdited, s,
+            [s] { s->setProperty("upraveno", true); });
+    connect(s, &QSpinBox::valueChanged, s, [s] {
+      if (s->hasFocus()) s->setProperty("upraveno", true);
+    });
+  }
+}
+
+void TForm1::PrizpusobRozvrzeni() {
+  // The amount fields of the upper panel take the widest number they can be
+  // given (a 32-bit mass); the controls to their right move over.
+  const QString Nejdelsi = QStringLiteral("-2147483648");
+  const int NavicPodilu =
+      std::max({0, oblakar::PotrebnaSirka(EditOdhHmotnost, Nejdelsi) - EditOdhHmotnost->width(),
+                oblakar::PotrebnaSirka(EditVypObjem, Nejdelsi) - EditVypObjem->width()});
+  const int NavicZateze =
+      std::max(0, oblakar::PotrebnaSirka(EditZatez, Nejdelsi) - EditZatez->width());
+  const int ZaPodily = EditOdhHmotnost->geometry().right() + 1;
+  const int ZaZatezi = EditZatez->geometry().right() + 1;
+  for (QObject* o : Panel1->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    // The bottom row of buttons stays as it is.
+    if (!w || w->isWindow() || w->y() >= Start->y()) continue;
+    if (w->x() >= ZaZatezi) {
+      w->move(w->x() + NavicPodilu + NavicZateze, w->y());
+    } else if (w->x() >= ZaPodily) {
+      w->move(w->x() + NavicPodilu, w->y());
+    }
+  }
+  for (QLineEdit* e : {EditOdhHmotnost, EditVypObjem})
+    e->resize(e->width() + NavicPodilu, e->height());
+  EditZatez->resize(EditZatez->width() + NavicZateze, EditZatez->height());
+  // The spin boxes show their largest value whole; their units move over.
+  int NavicCisel = 0;
+  for (QSpinBox* s : {SpinEditInterval, SpinEditKolikrat})
+    for (int h : {s->minimum(), s->maximum()})
+      NavicCisel = std::max(NavicCisel, oblakar::PotrebnaSirka(s, QString::number(h)) - s->width());
+  const int ZaCisly = SpinEditInterval->geometry().right() + 1;
+  for (QObject* o : Panel1->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && !w->isWindow() && w->y() < Start->y() && w->x() >= ZaCisly)
+      w->move(w->x() + NavicCisel, w->y());
+  }
+  for (QSpinBox* s : {SpinEditInterval, SpinEditKolikrat})
+    s->resize(s->width() + NavicCisel, s->height());
+  CheckBox1->resize(std::max(CheckBox1->width(), CheckBox1->sizeHint().width()),
+                    CheckBox1->height());
+
+  // The read-outs of the lower panel grow with their values.
+  oblakar::RadekUdaju(Panel2);
+
+  // The smallest client area shows every control of both panels whole (the
+  // state's longer texts may be cut there, visibly).
+  int Sirka = 700;
+  for (QWidget* Panel : {Panel1, Panel2}) {
+    for (QObject* o : Panel->children()) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w && !w->isWindow()) Sirka = std::max(Sirka, w->geometry().right() + 1 + OkrajPanelu);
+    }
+  }
+  Klient_->setMinimumSize(Sirka, 560);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -136,6 +137,13 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   /// The read-outs as the window showed them when the opened flight was saved.
   void UkazUdajeOtevreneho();
   void VytvorOvladani();
+  /// Widens the fields to their largest values and sets the smallest size
+  /// that shows every control whole.
+  void PrizpusobRozvrzeni();
+  /// Takes over what the two spin boxes show before a command acts, if the
+  /// user has edited them since (SledujUpravy marks it).
+  void PotvrdUpravy();
+  void SledujUpravy();
   /// Repaints the part of the plot image drawn since the last call.
   void UkazZmenu();
   void UkazOdhazovanouHmotnost();
@@ -147,6 +155,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   /// The one place that words the flight's state; called wherever the
   /// buttons or the timer change.
   void UkazStav();
+  /// Every text the state can show.
+  static QStringList TextyStavu();
 
   // Help (ui/Napoveda.cpp): the help menu, the window on the model and the
   // tooltips of every control.
@@ -156,6 +166,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
 
   /// The first resize has given the dialog the start-up parameters.
   bool DialogNaplnen = false;
+  /// NovyClick is inside the dialog's exec().
+  bool DialogOtevren = false;
   /// A resize stopped the running flight; START, STOP, Další hodnota and a
   /// new flight clear it.
   bool PozastavenoZmenou = false;

@@ -4,9 +4,11 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <algorithm>
 #include <climits>
 
 #include "ui/Popisek.h"
+#include "ui/Udaj.h"
 
 namespace {
 
@@ -53,6 +55,12 @@ TForm2::TForm2(QWidget* Rodic) : QDialog(Rodic) {
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
+  // Escape and the title bar's close cancel, as this button does.
+  Zrusit = new QPushButton(tr("Zrušit"), this);
+  Zrusit->setObjectName(QStringLiteral("Zrusit"));
+  Zrusit->setAutoDefault(false);
+  connect(Zrusit, &QPushButton::clicked, this, &QDialog::reject);
+
   Popisek(this, "Label3", tr("Parametry balónu"), 16, 8, 16);
 
   Popisek(this, "Label1", tr("Objem balónu"), 8, 40, 13, 135);
@@ -77,7 +85,34 @@ TForm2::TForm2(QWidget* Rodic) : QDialog(Rodic) {
   setTabOrder(PoleObjem, PoleObjemMax);
   setTabOrder(PoleObjemMax, PoleHmotnost);
   setTabOrder(PoleHmotnost, PoleTlak);
+  setTabOrder(PoleTlak, Zrusit);
+
   PridejPopisy();
+  RozvrhniPole();
+}
+
+void TForm2::RozvrhniPole() {
+  // The fields take the widest 32-bit number; the units and the dialog move
+  // over as far as they need.
+  int Sirka = 73;
+  for (QSpinBox* s : {PoleObjem, PoleObjemMax, PoleHmotnost, PoleTlak})
+    for (int h : {INT_MIN, INT_MAX})
+      Sirka = std::max(Sirka, oblakar::PotrebnaSirka(s, QString::number(h)));
+  const int Navic = Sirka - 73;
+  for (QSpinBox* s : {PoleObjem, PoleObjemMax, PoleHmotnost, PoleTlak})
+    s->resize(Sirka, s->height());
+  for (QObject* o : children()) {
+    auto* l = qobject_cast<QLabel*>(o);
+    if (l && l->x() >= 224) l->move(l->x() + Navic, l->y());
+  }
+  // OK where it was, Zrušit beside it.
+  Zrusit->setGeometry(Button1->geometry().right() + 1 + 8, Button1->y(),
+                      std::max(81, Zrusit->sizeHint().width()), Button1->height());
+  int Pravy = Zrusit->geometry().right() + 1 + 8;
+  for (QObject* o : children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+      Pravy = std::max(Pravy, w->geometry().right() + 1 + 8);
+  setFixedSize(std::max(258, Pravy), 216);
 }
 
 int TForm2::Objem() const { return Hodnota(PoleObjem); }

@@ -37,4 +37,7 @@ class TForm2 : public QDialog {
   QSpinBox* PoleHmotnost = nullptr;
   QSpinBox* PoleTlak = nullptr;
   QPushButton* Button1 = nullptr;
+  QPushButton* Zrusit = nullptr;
+
+  void RozvrhniPole();
 };

@@ -397,13 +397,17 @@ TEST_P(Obrazek, JePasemGrafuMeziPanely) {
   const int w = GetParam().Sirka, h = GetParam().Vyska;
   ASSERT_EQ(obraz.size(), QSize(w, h - 140));
 
-  // Client row 103 is the image's top row; the plot starts at client column
-  // and row 1 of its band, the time axis lies 30 rows above its bottom.
+  // Client row 103 is the image's top row; the plot's background fills the
+  // whole band, to its last row and column; the time axis lies 30 rows above
+  // its bottom and ends 5 columns before the plot's right edge.
   const int ose = (h - 37 - 1 - 30) - 103;
   const int x = w - 50;
-  EXPECT_EQ(obraz.pixelColor(0, 0), QColor(240, 240, 240));
-  EXPECT_EQ(obraz.pixelColor(w - 1, ose), QColor(240, 240, 240));
-  EXPECT_EQ(obraz.pixelColor(x, 0), QColor(240, 240, 240));
+  EXPECT_EQ(obraz.pixelColor(0, 0), QColor(0, 0, 0));
+  EXPECT_EQ(obraz.pixelColor(w - 1, ose), QColor(0, 0, 0));
+  EXPECT_EQ(obraz.pixelColor(w - 7, ose), QColor(255, 255, 255));
+  EXPECT_EQ(obraz.pixelColor(w - 6, ose), QColor(0, 0, 0));
+  EXPECT_EQ(obraz.pixelColor(w - 1, h - 141), QColor(0, 0, 0));
+  EXPECT_EQ(obraz.pixelColor(x, 0), QColor(0, 0, 0));
   EXPECT_EQ(obraz.pixelColor(x, 1), QColor(0, 0, 0));
   EXPECT_EQ(obraz.pixelColor(x, ose), QColor(255, 255, 255));
   EXPECT_EQ(obraz.pixelColor(x, ose - 1), QColor(0, 0, 0));

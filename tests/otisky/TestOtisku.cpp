@@ -223,19 +223,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TBehSOtiskem{"PngVypusteniAOdhod1000x700",
                                    A({"--vypust", "20000:0.1", "--odhod", "30000:0.1", "--souhrn",
                                       "--obrazek", "@PNG", "--rozmer", "1000x700"}),
-                                   0x841fd4d42963d163ull},
+                                   0x872e0f5c108af757ull},
                       TBehSOtiskem{"PngVypusteniAOdhod1920x1080",
                                    A({"--vypust", "20000:0.1", "--odhod", "30000:0.1", "--souhrn",
                                       "--obrazek", "@PNG", "--rozmer", "1920x1080"}),
-                                   0xe1a205a70efa70b6ull},
+                                   0x9ba808acdb21af6aull},
                       TBehSOtiskem{"PngRychlyLet1000x700",
                                    A({"--max-objem", "300000", "--hmotnost", "1000", "--souhrn",
                                       "--obrazek", "@PNG", "--rozmer", "1000x700"}),
-                                   0x6663fdabb444b462ull},
+                                   0x0c82dc22e301d41eull},
                       TBehSOtiskem{"PngObePodlahy1920x1080",
                                    A({"--odhod", "100:1", "--vypust", "200:1", "--souhrn",
                                       "--obrazek", "@PNG", "--rozmer", "1920x1080"}),
-                                   0x3a7bf9c4814467d9ull}),
+                                   0x1b4bac6931eff8d1ull}),
     [](const auto& i) { return std::string(i.param.Jmeno); });
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(OsyTest, PrazdnyGrafOperaceVPoradi) {
   Graf.Osy();
 
   const std::vector<std::vector<TOperace>> casti = {
-      {Stetec(Cerna), Vypln(1, 104, 999, 662)},
+      {Stetec(Cerna), Vypln(0, 103, 1000, 663)},  // the whole band
       // top of the scales and bottom of the temperature span
       {Pero(Bila), Presun(51, 134), Cara(61, 134), Presun(51, 542), Cara(61, 542)},
       // axes

@@ -25,6 +25,9 @@
 namespace {
 
 const QSize Velikost(1000, 700);
+
+/// How the settings dialog is closed: its two buttons, the title bar, keys.
+enum class TZavreni { Ok, Krizek, Escape, Zrusit, Enter };
 const QSize JinaVelikost(1100, 760);
 
 /// Restores the C library's and Qt's default locale on leaving a scope.
@@ -96,8 +99,8 @@ class TestOken : public QObject {
   }
 
   /// Clicks Novy; while the dialog runs, Uprav acts on it, then the dialog is
-  /// closed by OK or by its title bar.
-  void NovyLet(const std::function<void(TForm2&)>& Uprav = {}, bool Krizkem = false) {
+  /// closed as Jak says.
+  void NovyLet(const std::function<void(TForm2&)>& Uprav = {}, TZavreni Jak = TZavreni::Ok) {
     bool Otevren = false;
     QTimer::singleShot(0, Okno.get(), [&] {
       TForm2& d = Form2();
@@ -107,10 +110,25 @@ class TestOken : public QObject {
                 QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; }, 2000);
       // Whatever fails in here, the dialog is closed below, or exec() would hang.
       if (Otevren && Uprav) Uprav(d);
-      if (Krizkem)
-        d.close();
-      else
-        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+      switch (Jak) {
+        case TZavreni::Ok:
+          QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+          break;
+        case TZavreni::Krizek:
+          d.close();
+          break;
+        case TZavreni::Escape:
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+          break;
+        case TZavreni::Zrusit:
+          QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Zrusit")), Qt::LeftButton);
+          break;
+        case TZavreni::Enter:
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          break;
+      }
+      // Whatever the key did, the dialog must not stay open.
+      if (d.isVisible()) d.done(QDialog::Rejected);
     });
     Klikni("Novy");
     QVERIFY(Otevren);
@@ -215,7 +233,8 @@ class TestOken : public QObject {
     QTest::newRow("dalsi") << QStringList{"dalsi"} << "1011110";
     QTest::newRow("novy") << QStringList{"novy"} << "1011000";
     QTest::newRow("dalsi novy") << QStringList{"dalsi", "novy"} << "1011000";
-    QTest::newRow("start novy") << QStringList{"start", "novy"} << "1111001";
+    // The timer runs on into the new flight: a running flight's buttons.
+    QTest::newRow("start novy") << QStringList{"start", "novy"} << "0101111";
     QTest::newRow("start resize") << QStringList{"start", "resize"} << "1011110";
     QTest::newRow("resize start") << QStringList{"resize", "start"} << "0101111";
     QTest::newRow("flight over") << QStringList{"konec"} << "0001000";
@@ -358,13 +377,18 @@ class TestOken : public QObject {
   }
 
   void DialogNaplneniACteni_data() {
-    QTest::addColumn<bool>("Krizkem");
-    QTest::newRow("OK") << false;
-    QTest::newRow("title bar") << true;
+    QTest::addColumn<int>("Jak");
+    QTest::addColumn<bool>("Prijato");
+    QTest::newRow("OK") << int(TZavreni::Ok) << true;
+    QTest::newRow("Enter") << int(TZavreni::Enter) << true;
+    QTest::newRow("title bar cancels") << int(TZavreni::Krizek) << false;
+    QTest::newRow("Escape cancels") << int(TZavreni::Escape) << false;
+    QTest::newRow("Zrusit cancels") << int(TZavreni::Zrusit) << false;
   }
 
   void DialogNaplneniACteni() {
-    QFETCH(bool, Krizkem);
+    QFETCH(int, Jak);
+    QFETCH(bool, Prijato);
     int Hodnoty[4] = {};
     QPoint Stred;
     QString Zamereni;
@@ -382,7 +406,7 @@ class TestOken : public QObject {
           Napis(d.findChild<QSpinBox*>(QStringLiteral("Tlak")), QStringLiteral("95000"),
                 Qt::Key_Backtab);
         },
-        Krizkem);
+        static_cast<TZavreni>(Jak));
     QCOMPARE(Hodnoty[0], 20000);
     QCOMPARE(Hodnoty[1], 100000);
     QCOMPARE(Hodnoty[2], 1500);
@@ -390,13 +414,24 @@ class TestOken : public QObject {
     QCOMPARE(Zamereni, QStringLiteral("Button1"));
     QVERIFY((Stred - Okno->frameGeometry().center()).manhattanLength() <= 2);
 
-    const oblakar::TParametry Ocekavane{30000, 100000, 1200, 95000};
-    QVERIFY(Okno->Let.Parametry == Ocekavane);
-    QCOMPARE(Okno->Let.Zatez, 1200.0);
-    QCOMPARE(Okno->Let.Tlak0, 95000.0);
-    QCOMPARE(Udaj("EditObjem"), QStringLiteral("   30000.00"));
-    QCOMPARE(Udaj("EditZatez"), QStringLiteral("       1200"));
-    QVERIFY(!Okno->PrvniSpusteni);
+    if (Prijato) {
+      const oblakar::TParametry Ocekavane{30000, 100000, 1200, 95000};
+      QVERIFY(Okno->Let.Parametry == Ocekavane);
+      QCOMPARE(Okno->Let.Zatez, 1200.0);
+      QCOMPARE(Okno->Let.Tlak0, 95000.0);
+      QCOMPARE(Udaj("EditObjem"), QStringLiteral("   30000.00"));
+      QCOMPARE(Udaj("EditZatez"), QStringLiteral("       1200"));
+      QVERIFY(!Okno->PrvniSpusteni);
+    } else {
+      // Nothing changes: the flight, the read-outs, and what the dialog holds.
+      QVERIFY(Okno->Let.Parametry == oblakar::TParametry{});
+      QCOMPARE(Udaj("EditObjem"), QString());
+      QCOMPARE(Udaj("EditZatez"), QString());
+      QCOMPARE(Stav(), QStringLiteral("1011000"));
+      QCOMPARE(Form2().Objem(), 20000);
+      QCOMPARE(Form2().Hmotnost(), 1500);
+      QCOMPARE(Form2().Tlak(), 100000);
+    }
   }
 
   // Only the first new flight fills the dialog; later ones show what it holds.
@@ -420,7 +455,7 @@ class TestOken : public QObject {
         Skutecne << QApplication::focusWidget()->objectName();
       }
     });
-    QCOMPARE(Skutecne, (QStringList{"Objem", "ObjemMax", "Hmotnost", "Tlak", "Button1"}));
+    QCOMPARE(Skutecne, (QStringList{"Objem", "ObjemMax", "Hmotnost", "Tlak", "Zrusit"}));
   }
 
   // A new flight starts at the velocity and altitude ranges 40/-20 m/s and 40 km.
@@ -511,16 +546,23 @@ class TestOken : public QObject {
                                 << "0" << int(Qt::Key_Tab) << 10;
     QTest::newRow("interval -30") << "SpinEditInterval"
                                   << "-30" << int(Qt::Key_Tab) << 30;
+    // Beyond the range, the nearest bound: the third key press counts.
     QTest::newRow("interval huge") << "SpinEditInterval"
-                                   << "99999999999999" << int(Qt::Key_Tab) << 99;
+                                   << "99999999999999" << int(Qt::Key_Tab) << 200;
     QTest::newRow("interval 250") << "SpinEditInterval"
-                                  << "250" << int(Qt::Key_Tab) << 25;
+                                  << "250" << int(Qt::Key_Tab) << 200;
+    QTest::newRow("interval 250, Enter") << "SpinEditInterval"
+                                         << "250" << int(Qt::Key_Return) << 200;
     QTest::newRow("kolikrat 1") << "SpinEditKolikrat"
                                 << "1" << int(Qt::Key_Tab) << 2;
     QTest::newRow("kolikrat 1000") << "SpinEditKolikrat"
                                    << "1000" << int(Qt::Key_Tab) << 1000;
     QTest::newRow("kolikrat 5000") << "SpinEditKolikrat"
-                                   << "5000" << int(Qt::Key_Tab) << 500;
+                                   << "5000" << int(Qt::Key_Tab) << 1000;
+    QTest::newRow("kolikrat 99999") << "SpinEditKolikrat"
+                                    << "99999" << int(Qt::Key_Tab) << 1000;
+    QTest::newRow("kolikrat 0") << "SpinEditKolikrat"
+                                << "0" << int(Qt::Key_Tab) << 2;
     QTest::newRow("kolikrat empty") << "SpinEditKolikrat"
                                     << "" << int(Qt::Key_Return) << 2;
     QTest::newRow("kolikrat abc") << "SpinEditKolikrat"
@@ -535,6 +577,8 @@ class TestOken : public QObject {
     auto* s = Prvek<QSpinBox>(Pole.toLatin1().constData());
     Napis(s, Text, static_cast<Qt::Key>(Klavesa));
     QCOMPARE(s->value(), Hodnota);
+    // The field shows the value in force.
+    QCOMPARE(s->text(), QString::number(Hodnota));
     oblakar::TLet& l = Okno->Let;
     if (Pole == QLatin1String("SpinEditInterval")) {
       QCOMPARE(l.IntervalReseni, Hodnota);

@@ -134,7 +134,9 @@ class TestTisku : public QObject {
                               << QStringList{};
     QTest::newRow("chyba_vypoctu")
         << scenare::Plan({20000, 100000, 1500, 0}) << INT32_MAX
-        << QStringList{"Tlak při zemi 0 Pa", "Let byl ukončen chybou výpočtu."} << QStringList{};
+        << QStringList{"Tlak při zemi 0 Pa", "Let byl ukončen chybou výpočtu.", "Výška chyba",
+                       "Rychlost chyba"}
+        << QStringList{"nan", "inf"};
     // The time of a record counts the steps at each interval of the flight.
     QTest::newRow("zmeny_intervalu") << scenare::Plan({23456, 98765, 1234, 101325}, 50,
                                                       {{0, D::Odhod, 0.5},
