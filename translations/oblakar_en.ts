@@ -409,6 +409,14 @@
         <source>Obrázek nejde uložit</source>
         <translation>The image cannot be saved</translation>
     </message>
+    <message>
+        <source>chyba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.</source>
+        <translation>The ballast has dropped to zero; the model goes on with the least ballast of %1 kg.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -475,6 +483,14 @@
     <message>
         <source>Převezme parametry a připraví s nimi nový let</source>
         <translation>Takes the parameters and prepares a new flight with them</translation>
+    </message>
+    <message>
+        <source>Zavře okno beze změny; let pokračuje, jak byl</source>
+        <translation>Closes the window without a change; the flight goes on as it was</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
