@@ -338,15 +338,51 @@ class TestPrekladuOken : public QObject {
     QTest::newRow("en") << int(TJazyk::Anglictina);
   }
 
-  void CeleTexty_data() { Jazyky_data(); }
+  void CeleTexty_data() {
+    QTest::addColumn<int>("Jazyk");
+    QTest::addColumn<int>("Stav");
+    for (const auto& [j, Kod] :
+         {std::pair{TJazyk::Cestina, "cs"}, std::pair{TJazyk::Anglictina, "en"}}) {
+      QTest::newRow((QByteArray(Kod) + " at the start").constData()) << int(j) << 0;
+      QTest::newRow((QByteArray(Kod) + " after the time limit").constData()) << int(j) << 1;
+      QTest::newRow((QByteArray(Kod) + " paused by a resize").constData()) << int(j) << 2;
+    }
+  }
 
   // At the smallest window every caption is whole, legible (narrowed no
   // more than the Czech ones need), inside its panel and over no other
   // control; every button's and check box's text fits it.
   void CeleTexty() {
     QFETCH(int, Jazyk);
+    QFETCH(int, Stav);
     Otevri(static_cast<TJazyk>(Jazyk), QSize());
     QVERIFY(Okno->Klient()->width() >= 700 && Okno->Klient()->height() >= 560);
+    // The state's read-out takes its longest texts at the ends of a flight.
+    auto* Dalsi = Okno->findChild<QPushButton*>(QStringLiteral("Dalsi"));
+    if (Stav == 1) {
+      Okno->Kolikrat = 1000;
+      for (int i = 0; i < 100 && !Okno->Let.LetSkoncil(); ++i)
+        QTest::mouseClick(Dalsi, Qt::LeftButton);
+      QVERIFY(Okno->Let.LetSkoncil());
+    } else if (Stav == 2) {
+      QTest::mouseClick(Okno->findChild<QPushButton*>(QStringLiteral("Start")), Qt::LeftButton);
+      QTRY_VERIFY(Okno->Let.PocetKroku > 0);
+      const QSize Nejmensi = Okno->size();
+      Okno->resize(Nejmensi + QSize(0, 10));
+      QTRY_COMPARE(Okno->Klient()->height(), Okno->Klient()->minimumHeight() + 10);
+      Okno->resize(Nejmensi);
+      QTRY_COMPARE(Okno->Klient()->size(), Okno->Klient()->minimumSize());
+      QVERIFY(!Okno->findChild<QTimer*>(QStringLiteral("Timer"))->isActive());
+    }
+    const auto* StavLetu = Okno->findChild<QLabel*>(QStringLiteral("LabelStav"));
+    QVERIFY(StavLetu);
+    // The state is a read-out: where its text is longer than the row's room
+    // it is visibly cut, and the tooltip holds it whole.
+    if (StavLetu->text().contains(QChar(0x2026))) {
+      const QString Zacatek = StavLetu->text().left(StavLetu->text().size() - 1);
+      QVERIFY2(StavLetu->toolTip().contains(QLatin1Char('\n') + Zacatek),
+               qPrintable(StavLetu->toolTip()));
+    }
     for (QWidget* Koren :
          {static_cast<QWidget*>(Okno.get()), static_cast<QWidget*>(&Okno->Form2())}) {
       for (const QLabel* l : Koren->findChildren<QLabel*>()) {
