@@ -173,7 +173,13 @@ TForm1::TForm1(QWidget* Rodic)
   UkazStav();
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
+  // QWidget's destructor still hides the window and moves the focus, and the
+  // children's signals would reach handlers of a window already half gone.
+  for (QObject* Dite : findChildren<QObject*>()) Dite->disconnect(this);
+  Timer->stop();
+}
 
 void TForm1::VytvorNabidku() {
   // Mnemonics clear of the panel's S, T, D, N, O and V.
