@@ -4,16 +4,13 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "plot/Cisla.h"
+#include "ui/Formaty.h"
 #include "ui/Popisek.h"
 #include "ui/Udaj.h"
 #include "ui/Unit1.h"
 
 namespace {
 
-// The time read-out: at least 7 characters, one decimal ("  123.4").
-constexpr int SirkaCasu = 7;
-constexpr int DesetinCasu = 1;
 constexpr int PxOkna = 11;
 
 }  // namespace
@@ -40,8 +37,7 @@ void TForm1::VytvorCasAStav() {
 }
 
 void TForm1::UkazCas() {
-  oblakar::NastavUdaj(EditCas,
-                      QString::fromStdString(oblakar::Pevne(Let.Cas, SirkaCasu, DesetinCasu)));
+  oblakar::NastavUdaj(EditCas, oblakar::ui::Formatuj(Let.Cas, oblakar::ui::FormatCasu));
 }
 
 QStringList TForm1::TextyStavu() {
