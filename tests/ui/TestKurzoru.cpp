@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "OknoTestu.h"
 #include "model/Plan.h"
 #include "plot/Cisla.h"
 #include "scenarios/Scenare.h"
@@ -117,12 +118,7 @@ class TestKurzoru : public QObject {
  private slots:
   void init() {
     Okno = std::make_unique<TForm1>();
-    Okno->resize(Velikost + QSize(0, Okno->Nabidka()->sizeHint().height()));
-    Okno->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
-    Okno->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Okno.get()));
-    QTRY_COMPARE(Klient()->size(), Velikost);
+    QVERIFY(oblakar::testy::UkazOkno(*Okno, Velikost));
   }
 
   void cleanup() { Okno.reset(); }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "OknoTestu.h"
 #include "plot/Cisla.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -90,7 +91,7 @@ class TestOken : public QObject {
   }
 
   /// The window's size for a client area (the panels and the plot) of s.
-  QSize VelikostOkna(QSize s) const { return s + QSize(0, Okno->Nabidka()->sizeHint().height()); }
+  QSize VelikostOkna(QSize s) const { return oblakar::testy::VelikostOkna(*Okno, s); }
 
   /// Resizes the window so that its client area is s.
   void ZmenVelikost(QSize s) {
@@ -146,12 +147,7 @@ class TestOken : public QObject {
  private slots:
   void init() {
     Okno = std::make_unique<TForm1>();
-    Okno->resize(VelikostOkna(Velikost));
-    Okno->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
-    Okno->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Okno.get()));
-    QTRY_COMPARE(Okno->Klient()->size(), Velikost);
+    QVERIFY(oblakar::testy::UkazOkno(*Okno, Velikost));
   }
 
   void cleanup() { Okno.reset(); }

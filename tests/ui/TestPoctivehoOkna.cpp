@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "OknoTestu.h"
 #include "plot/Cisla.h"
 #include "ui/Udaj.h"
 #include "ui/Unit1.h"
@@ -65,7 +66,7 @@ class TestPoctivehoOkna : public QObject {
   }
 
   void ZmenVelikost(QSize s) {
-    Okno->resize(s + QSize(0, Okno->Nabidka()->sizeHint().height()));
+    Okno->resize(oblakar::testy::VelikostOkna(*Okno, s));
     QTRY_COMPARE(Okno->Klient()->size(), s.expandedTo(Okno->Klient()->minimumSize()));
   }
 
@@ -172,12 +173,7 @@ class TestPoctivehoOkna : public QObject {
  private slots:
   void init() {
     Okno = std::make_unique<TForm1>();
-    Okno->resize(Velikost + QSize(0, Okno->Nabidka()->sizeHint().height()));
-    Okno->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
-    Okno->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Okno.get()));
-    QTRY_COMPARE(Okno->Klient()->size(), Velikost);
+    QVERIFY(oblakar::testy::UkazOkno(*Okno, Velikost));
   }
 
   void cleanup() { Okno.reset(); }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "OknoTestu.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -63,7 +64,7 @@ class TestStavu : public QObject {
   void ZmenVelikost() {
     JinaVelikostOkna = !JinaVelikostOkna;
     const QSize s = JinaVelikostOkna ? JinaVelikost : Velikost;
-    Okno->resize(s + QSize(0, Okno->Nabidka()->sizeHint().height()));
+    Okno->resize(oblakar::testy::VelikostOkna(*Okno, s));
     QTRY_COMPARE(Okno->Klient()->size(), s);
   }
 
@@ -110,12 +111,7 @@ class TestStavu : public QObject {
   void init() {
     Okno = std::make_unique<TForm1>();
     JinaVelikostOkna = false;
-    Okno->resize(Velikost + QSize(0, Okno->Nabidka()->sizeHint().height()));
-    Okno->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Okno.get()));
-    Okno->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Okno.get()));
-    QTRY_COMPARE(Okno->Klient()->size(), Velikost);
+    QVERIFY(oblakar::testy::UkazOkno(*Okno, Velikost));
   }
 
   void cleanup() { Okno.reset(); }
