@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Beh.h"
 #include "model/Let.h"
 #include "model/Plan.h"
 #include "scenarios/Scenare.h"
@@ -22,24 +23,8 @@
 namespace oblakar {
 namespace {
 
-struct TBeh {
-  int Kod = -1;
-  QByteArray Vystup, Chyby;
-};
-
-TBeh Spust(const QStringList& Argumenty) {
-  QProcess p;
-  p.start(QStringLiteral(OBLAKAR_LET), Argumenty);
-  TBeh b;
-  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
-    ADD_FAILURE() << "oblakar-let did not finish: " << Argumenty.join(' ').toStdString();
-    return b;
-  }
-  b.Kod = p.exitCode();
-  b.Vystup = p.readAllStandardOutput();
-  b.Chyby = p.readAllStandardError();
-  return b;
-}
+using testy::Spust;
+using testy::TBeh;
 
 QList<QByteArray> Radky(const QByteArray& Text) {
   QList<QByteArray> r = Text.split('\n');

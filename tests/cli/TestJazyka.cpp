@@ -8,30 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "Beh.h"
+
 namespace {
 
-struct TBeh {
-  int Kod = -1;
-  QByteArray Vystup, Chyby;
-};
+using oblakar::testy::TBeh;
 
 /// Runs the built runner with LANGUAGE (and LC_ALL when given) set.
 TBeh Spust(const QStringList& Argumenty, const QString& Jazyk, const QString& Lokalizace = {}) {
-  QProcess p;
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
   e.insert(QStringLiteral("LANGUAGE"), Jazyk);
   if (!Lokalizace.isEmpty()) e.insert(QStringLiteral("LC_ALL"), Lokalizace);
-  p.setProcessEnvironment(e);
-  p.start(QStringLiteral(OBLAKAR_LET), Argumenty);
-  TBeh b;
-  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
-    ADD_FAILURE() << "oblakar-let did not finish: " << Argumenty.join(' ').toStdString();
-    return b;
-  }
-  b.Kod = p.exitCode();
-  b.Vystup = p.readAllStandardOutput();
-  b.Chyby = p.readAllStandardError();
-  return b;
+  return oblakar::testy::Spust(Argumenty, e);
 }
 
 bool MaCeskaPismena(const QByteArray& Text) {
