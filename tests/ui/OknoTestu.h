@@ -2,9 +2,14 @@
 // (the panels and the plot under the menu bar).
 #pragma once
 
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSize>
+#include <QSpinBox>
+#include <QString>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/Unit1.h"
 
@@ -24,6 +29,33 @@ inline QSize VelikostOkna(const TForm1& Okno, QSize Klient) {
   Okno.activateWindow();
   if (!QTest::qWaitForWindowActive(&Okno)) return false;
   return QTest::qWaitFor([&] { return Okno.Klient()->size() == Klient; });
+}
+
+/// The window's child of that name; a missing one ends the test run.
+template <typename T>
+T* Prvek(const TForm1& Okno, const char* Jmeno) {
+  T* w = Okno.findChild<T*>(QString::fromLatin1(Jmeno));
+  if (!w) qFatal("no control %s", Jmeno);
+  return w;
+}
+
+/// Start, Stop, Dalsi, Novy, Odhod, Vypust and the timer as 1 (on) or 0 (off).
+inline QString StavTlacitek(const TForm1& Okno) {
+  QString s;
+  for (const char* b : {"Start", "Stop", "Dalsi", "Novy", "Odhod", "Vypust"})
+    s += Prvek<QPushButton>(Okno, b)->isEnabled() ? '1' : '0';
+  return s + (Prvek<QTimer>(Okno, "Timer")->isActive() ? '1' : '0');
+}
+
+/// Types Text over a spin box's contents as a user does; leaves the field
+/// with Klavesa, or not at all with Qt::Key_unknown.
+inline void Napis(QSpinBox* Pole, const QString& Text, Qt::Key Klavesa = Qt::Key_Tab) {
+  QLineEdit* Radek = Pole->findChild<QLineEdit*>();
+  QTest::mouseClick(Radek, Qt::LeftButton);
+  QTest::keyClick(Radek, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Radek, Qt::Key_Backspace);
+  QTest::keyClicks(Radek, Text);
+  if (Klavesa != Qt::Key_unknown) QTest::keyClick(Radek, Klavesa);
 }
 
 }  // namespace oblakar::testy

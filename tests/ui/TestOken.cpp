@@ -61,9 +61,7 @@ class TestOken : public QObject {
 
   template <typename T>
   T* Prvek(const char* Jmeno) {
-    T* w = Okno->findChild<T*>(QString::fromLatin1(Jmeno));
-    if (!w) qFatal("no control %s", Jmeno);
-    return w;
+    return oblakar::testy::Prvek<T>(*Okno, Jmeno);
   }
   QPushButton* Tlacitko(const char* Jmeno) { return Prvek<QPushButton>(Jmeno); }
   QString Udaj(const char* Jmeno) { return Prvek<QLineEdit>(Jmeno)->text(); }
@@ -73,21 +71,10 @@ class TestOken : public QObject {
   void Klikni(const char* Jmeno) { QTest::mouseClick(Tlacitko(Jmeno), Qt::LeftButton); }
 
   /// Start, Stop, Dalsi, Novy, Odhod, Vypust and the timer as 1 (on) or 0 (off).
-  QString Stav() {
-    QString s;
-    for (const char* b : {"Start", "Stop", "Dalsi", "Novy", "Odhod", "Vypust"})
-      s += Tlacitko(b)->isEnabled() ? '1' : '0';
-    return s + (Casovac()->isActive() ? '1' : '0');
-  }
+  QString Stav() { return oblakar::testy::StavTlacitek(*Okno); }
 
-  /// Types Text over the contents of a spin box and leaves it with Klavesa.
-  void Napis(QSpinBox* Pole, const QString& Text, Qt::Key Klavesa = Qt::Key_Tab) {
-    QLineEdit* Radek = Pole->findChild<QLineEdit*>();
-    QTest::mouseClick(Radek, Qt::LeftButton);
-    QTest::keyClick(Radek, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Radek, Qt::Key_Backspace);
-    QTest::keyClicks(Radek, Text);
-    QTest::keyClick(Radek, Klavesa);
+  static void Napis(QSpinBox* Pole, const QString& Text, Qt::Key Klavesa = Qt::Key_Tab) {
+    oblakar::testy::Napis(Pole, Text, Klavesa);
   }
 
   /// The window's size for a client area (the panels and the plot) of s.

@@ -34,9 +34,7 @@ class TestPoctivehoOkna : public QObject {
 
   template <typename T>
   T* Prvek(const char* Jmeno) {
-    T* w = Okno->findChild<T*>(QString::fromLatin1(Jmeno));
-    if (!w) qFatal("no control %s", Jmeno);
-    return w;
+    return oblakar::testy::Prvek<T>(*Okno, Jmeno);
   }
   QPushButton* Tlacitko(const char* Jmeno) { return Prvek<QPushButton>(Jmeno); }
   QLineEdit* Pole(const char* Jmeno) { return Prvek<QLineEdit>(Jmeno); }
@@ -44,22 +42,10 @@ class TestPoctivehoOkna : public QObject {
   void Klikni(const char* Jmeno) { QTest::mouseClick(Tlacitko(Jmeno), Qt::LeftButton); }
 
   /// Start, Stop, Dalsi, Novy, Odhod, Vypust and the timer as 1 (on) or 0 (off).
-  QString Stav() {
-    QString s;
-    for (const char* b : {"Start", "Stop", "Dalsi", "Novy", "Odhod", "Vypust"})
-      s += Tlacitko(b)->isEnabled() ? '1' : '0';
-    return s + (Prvek<QTimer>("Timer")->isActive() ? '1' : '0');
-  }
+  QString Stav() { return oblakar::testy::StavTlacitek(*Okno); }
 
-  /// Types Text over a spin box's contents; leaves it with Klavesa, or not at
-  /// all with Qt::Key_unknown.
   static void Napis(QSpinBox* Pole, const QString& Text, Qt::Key Klavesa = Qt::Key_Tab) {
-    QLineEdit* Radek = Pole->findChild<QLineEdit*>();
-    QTest::mouseClick(Radek, Qt::LeftButton);
-    QTest::keyClick(Radek, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Radek, Qt::Key_Backspace);
-    QTest::keyClicks(Radek, Text);
-    if (Klavesa != Qt::Key_unknown) QTest::keyClick(Radek, Klavesa);
+    oblakar::testy::Napis(Pole, Text, Klavesa);
   }
   static QSpinBox* PoleDialogu(TForm2& d, const char* Jmeno) {
     return d.findChild<QSpinBox*>(QString::fromLatin1(Jmeno));

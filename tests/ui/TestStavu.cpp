@@ -43,22 +43,14 @@ class TestStavu : public QObject {
 
   template <typename T>
   T* Prvek(const char* Jmeno) {
-    T* w = Okno->findChild<T*>(QString::fromLatin1(Jmeno));
-    if (!w) qFatal("no control %s", Jmeno);
-    return w;
+    return oblakar::testy::Prvek<T>(*Okno, Jmeno);
   }
   void Klikni(const char* Jmeno) { QTest::mouseClick(Prvek<QPushButton>(Jmeno), Qt::LeftButton); }
   QString Stav() { return Prvek<QLabel>("LabelStav")->text(); }
   QString Cas() { return Prvek<QLineEdit>("EditCas")->text(); }
 
-  /// Types Text over the contents of a spin box and leaves it with Tab.
-  static void Napis(QSpinBox* Pole, const QString& Text) {
-    QLineEdit* Radek = Pole->findChild<QLineEdit*>();
-    QTest::mouseClick(Radek, Qt::LeftButton);
-    QTest::keyClick(Radek, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Radek, Qt::Key_Backspace);
-    QTest::keyClicks(Radek, Text);
-    QTest::keyClick(Radek, Qt::Key_Tab);
+  static void Napis(QSpinBox* Pole, const QString& Text, Qt::Key Klavesa = Qt::Key_Tab) {
+    oblakar::testy::Napis(Pole, Text, Klavesa);
   }
 
   void ZmenVelikost() {
