@@ -443,7 +443,7 @@ class TestOken : public QObject {
 
   // A new flight starts at the velocity and altitude ranges 40/-20 m/s and 40 km.
   void NovyLetVratiRozsahy() {
-    NovyLet([this](TForm2& d) {
+    NovyLet([](TForm2& d) {
       Napis(d.findChild<QSpinBox*>(QStringLiteral("ObjemMax")), QStringLiteral("300000"));
       Napis(d.findChild<QSpinBox*>(QStringLiteral("Hmotnost")), QStringLiteral("1000"));
     });
@@ -604,7 +604,7 @@ class TestOken : public QObject {
   }
 
   void ChybaVypoctu() {
-    NovyLet([this](TForm2& d) {
+    NovyLet([](TForm2& d) {
       Napis(d.findChild<QSpinBox*>(QStringLiteral("Tlak")), QStringLiteral("0"));
     });
     Klikni("Start");
