@@ -85,6 +85,13 @@ class TGraf final : public TPozorovatelLetu {
   /// Texts drawn by steps and interventions since the last `Osy`, in order.
   std::vector<TPopisek> Popisky;
 
+  /// The one-time labels written since the flight's last start: the peak,
+  /// the peak above 30 km, the velocity's maximum.
+  struct TZnacky {
+    bool Vrchol = false, Vrchol30 = false, Rychlost = false;
+  };
+  TZnacky Znacky;
+
   /// Plot rectangle, reference lines and origins from the client size and the
   /// two panels' heights.
   void Geometrie(int SirkaKlienta, int VyskaKlienta, int VyskaPanelu1, int VyskaPanelu2);
@@ -126,11 +133,6 @@ class TGraf final : public TPozorovatelLetu {
   struct TBod {
     int x = 0, yVysky = 0, yRychlosti = 0, yZrychleni = 0, yTeploty = 0;
   };
-  /// The one-time peak labels written so far.
-  struct TZnacky {
-    bool Vrchol = false, Vrchol30 = false, Rychlost = false;
-  };
-
   void Varovani(int Dy, const char* Text, double Cas);
   /// Draws Text in the program's language (Jednotka, when given, after it) and
   /// keeps it as written.
@@ -139,7 +141,7 @@ class TGraf final : public TPozorovatelLetu {
   /// The velocity, acceleration and temperature segments of a step.
   void Useky(const TBod& A, const TBod& B);
   /// The peak labels a step from A to B writes.
-  void PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Znacky);
+  void PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Z);
   /// The warning of an event, as drawn where it happened.
   void KresliUdalost(const TUdalostLetu& u);
   /// Every recorded value inside the current ranges: the record draws as a

@@ -274,18 +274,11 @@ void TForm1::UkazUdajeOtevreneho() {
   }
   // The remaining ballast as the last drop showed it: before the 10 kg
   // floor, which the read-out does not show.
-  ext ukazana = Let.Parametry.Hmotnost;
-  double zatez = Let.Parametry.Hmotnost;
-  for (const oblakar::TZasah& z : Let.Zasahy) {
-    if (z.Druh != oblakar::TDruhZasahu::Odhod) continue;
-    zatez = static_cast<double>(ext{zatez} - z.Mnozstvi);
-    ukazana = zatez;
-    if (zatez <= 0) zatez = oblakar::NejmensiZatez;
-  }
+  const double ukazana = Let.UkazanaZatez();
   EditZatez->setProperty("poznamka",
-                         ukazana != zatez
+                         ukazana != Let.Zatez
                              ? tr("Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.")
-                                   .arg(text(Pevne(zatez, 0, 0)))
+                                   .arg(text(Pevne(Let.Zatez, 0, 0)))
                              : QString());
   oblakar::NastavUdaj(EditZatez, text(Pevne(ukazana, 11, 0)));
   UkazOdhazovanouHmotnost();

@@ -130,24 +130,6 @@ QString ProcKonec(TKonec k) {
   return {};
 }
 
-// The flight time at which each record was made: the flight replayed without
-// a plot, the time read before each record is applied.
-std::vector<double> CasyZasahu(const TLet& Let) {
-  TLet l = Let;
-  l.ZpetNaStart();
-  l.Prehravani = true;
-  std::vector<double> Casy;
-  Casy.reserve(l.Zasahy.size());
-  std::int32_t k = 0;
-  for (const TZasah& z : l.Zasahy) {
-    if (z.Krok - k > 0) l.Pocitej(z.Krok - k);
-    Casy.push_back(l.Cas);
-    l.Prehraj(z);
-    k = z.Krok;
-  }
-  return Casy;
-}
-
 void Text(QPainter& m, const QRectF& r, int Zarovnani, const QString& t) {
   m.drawText(r, Zarovnani | Qt::AlignVCenter | Qt::TextSingleLine, t);
 }
@@ -229,7 +211,6 @@ void Denik(QPainter& m, double y, double Dole, const TLet& Let) {
          Tr(QT_TRANSLATE_NOOP("TTisk", "Během letu nebyl proveden žádný zásah.")));
     return;
   }
-  const std::vector<double> Casy = CasyZasahu(Let);
   constexpr int Sloupcu = 3;
   const int RadkuVeSloupci = std::max(1, static_cast<int>((Dole - y - Radek) / Radek));
   const std::size_t Mista = static_cast<std::size_t>(RadkuVeSloupci) * Sloupcu;
@@ -267,7 +248,7 @@ void Denik(QPainter& m, double y, double Dole, const TLet& Let) {
     }
     const TZasah& z = Z[i];
     Text(m, QRectF(x + X[0], yr, X[1] - X[0] - 4, Radek), Qt::AlignRight, Q(Cele(z.Krok, 0)));
-    Text(m, QRectF(x + X[1], yr, X[2] - X[1] - 6, Radek), Qt::AlignRight, Desetinne(Casy[i], 2));
+    Text(m, QRectF(x + X[1], yr, X[2] - X[1] - 6, Radek), Qt::AlignRight, Desetinne(z.Cas, 2));
     Text(m, QRectF(x + X[2], yr, X[3] - X[2], Radek), Qt::AlignLeft, Druh(z.Druh));
     Text(m, QRectF(x + X[3], yr, X[4] - X[3] - 2, Radek), Qt::AlignRight, Mnozstvi(z));
     m.setPen(QPen(SvetleSeda, 0.4));
