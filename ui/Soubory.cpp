@@ -212,10 +212,7 @@ bool TForm1::OtevriSoubor(const QString& Cesta) {
   }
   const TSouborLetu& s = *r.Let;
 
-  // A stopped flight; the dialog keeps the file's parameters for the next
-  // new flight.
-  Timer->stop();
-  Stop->setEnabled(false);
+  // The dialog keeps the file's parameters for the next new flight.
   Form2_->NastavObjem(s.Parametry.Objem);
   Form2_->NastavObjemMax(s.Parametry.ObjemMax);
   Form2_->NastavHmotnost(s.Parametry.Hmotnost);
@@ -223,15 +220,8 @@ bool TForm1::OtevriSoubor(const QString& Cesta) {
   PrvniSpusteni = false;
   DialogNaplnen = true;
 
-  // The flight as a new flight from the file's start, redrawn to its step
-  // count: the redraw widens the ranges as the live flight did.
-  oblakar::VlozDoLetu(Let, s);
-  Graf.VychoziRozsahy();
-  Graf.Prekresli();
-  if (!Let.LetSkoncil()) {
-    Odhod->setEnabled(true);
-    Vypust->setEnabled(true);
-  }
+  // The flight stopped as the file holds it, redrawn.
+  Rizeni_.Otevri(s);
 
   SpinEditInterval->setValue(Let.IntervalReseni);
   // The sliders at the nearest twentieth, without their handlers: the flight
@@ -242,9 +232,7 @@ bool TForm1::OtevriSoubor(const QString& Cesta) {
     Posuvnik->setValue(Dilek(Podil, Posuvnik->maximum()));
   }
   UkazUdajeOtevreneho();
-  PozastavenoZmenou = false;
   UkazCas();
-  UkazStav();
   PosledniSoubor = Cesta;
   UkazZmenu();
   QApplication::restoreOverrideCursor();
@@ -255,13 +243,10 @@ void TForm1::UkazUdajeOtevreneho() {
   using oblakar::Pevne;
   const auto text = [](const std::string& t) { return QString::fromStdString(t); };
   if (Let.PocetKroku > 0) {
-    // A tick of no steps writes what the flight's last tick wrote: the
-    // interventions after it change none of the tick's values but the
-    // volume, which the tick shows as it stands.
-    const std::int32_t k = Kolikrat;
-    Kolikrat = 0;
-    Simulace_letu();
-    Kolikrat = k;
+    // What the flight's last tick wrote: the interventions after it change
+    // none of the tick's values but the volume, which the tick shows as it
+    // stands.
+    UkazUdajeLetu();
   } else {
     // As the new flight wrote them, with the volume as the records at step 0
     // left it.

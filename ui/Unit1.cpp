@@ -122,6 +122,11 @@ QSpinBox* Cislo(QWidget* Rodic, const char* Jmeno, int y, int Min, int Max) {
   return s;
 }
 
+// The share a track bar's position stands for.
+double Podil(const QSlider* s) {
+  return static_cast<double>(static_cast<ext>(s->value()) / static_cast<ext>(s->maximum()));
+}
+
 QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
   auto* p = new QFrame(Rodic);
   p->setObjectName(QString::fromLatin1(Jmeno));
@@ -135,9 +140,12 @@ QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
 
 TForm1::TForm1(QWidget* Rodic)
     : QWidget(Rodic),
-      Platno(oblakar::PasKlienta(SirkaNavrhu, VyskaNavrhu), BarvaOkna()),
-      Graf(Let, Platno, this),
-      Zavirani(Graf.Zavirani) {
+      Rizeni_(SirkaNavrhu, VyskaNavrhu, BarvaOkna(), this),
+      Let(Rizeni_.Let),
+      Platno(Rizeni_.Platno),
+      Graf(Rizeni_.Graf),
+      Kolikrat(Rizeni_.Kolikrat),
+      Zavirani(Rizeni_.Graf.Zavirani) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Oblakar"));
   QFont f = font();
@@ -178,7 +186,8 @@ TForm1::~TForm1() {
   // QWidget's destructor still hides the window and moves the focus, and the
   // children's signals would reach handlers of a window already half gone.
   for (QObject* Dite : findChildren<QObject*>()) Dite->disconnect(this);
-  Timer->stop();
+  Klient_->removeEventFilter(this);
+  Rizeni_.Zavri();
 }
 
 void TForm1::VytvorNabidku() {
@@ -279,12 +288,9 @@ void TForm1::VytvorOvladani() {
                        EditVypObjem};
   for (std::size_t i = 1; i < std::size(Poradi); ++i) setTabOrder(Poradi[i - 1], Poradi[i]);
 
-  Timer = new QTimer(this);
-  Timer->setObjectName(QStringLiteral("Timer"));
-  Timer->setInterval(1);
-  Timer->setTimerType(Qt::PreciseTimer);
-
-  connect(Timer, &QTimer::timeout, this, &TForm1::Simulace_letu);
+  // The controller flies; the window shows what it did.
+  connect(&Rizeni_, &oblakar::TRizeniLetu::PoTiku, this, &TForm1::UkazUdajeLetu);
+  connect(&Rizeni_, &oblakar::TRizeniLetu::BehZmenen, this, &TForm1::UkazStav);
   connect(Start, &QPushButton::clicked, this, &TForm1::StartClick);
   connect(Stop, &QPushButton::clicked, this, &TForm1::StopClick);
   connect(Dalsi, &QPushButton::clicked, this, &TForm1::DalsiClick);
@@ -299,39 +305,22 @@ void TForm1::VytvorOvladani() {
 }
 
 void TForm1::Inicializuj() {
-  for (QPushButton* b : {Stop, Start, Dalsi, Odhod, Vypust}) b->setEnabled(false);
-  Timer->stop();
-
   PrvniSpusteni = true;
-  Zavirani = false;
-  Graf.XDilku = 0;
 
   const int w = Klient_->width(), h = Klient_->height();
   Panel1->setGeometry(0, 0, w, VyskaPanelu1);
   Panel2->setGeometry(0, h - VyskaPanelu2, w, VyskaPanelu2);
-  Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
-
-  Let.NactiParametry(TParametry{});
-  Let.PrepocitejHmotnost();
-  Let.NastavInterval(oblakar::VychoziInterval);
-  Kolikrat = VychoziKolikrat;
 
   SpinEditInterval->setValue(oblakar::VychoziInterval);
   SpinEditKolikrat->setValue(VychoziKolikrat);
   CheckBox1->setChecked(false);
 
-  Graf.Dilky();
-  Let.Zasahy.clear();
-
-  Let.PodilOdhozu = static_cast<double>(static_cast<ext>(TrackBarHmotnost->value()) /
-                                        static_cast<ext>(TrackBarHmotnost->maximum()));
-  Let.PodilVypusteni = static_cast<double>(static_cast<ext>(TrackBarObjem->value()) /
-                                           static_cast<ext>(TrackBarObjem->maximum()));
+  Rizeni_.Inicializuj(w, h, Podil(TrackBarHmotnost), Podil(TrackBarObjem));
 }
 
-void TForm1::Simulace_letu() {
-  Let.Pocitej(Kolikrat);
+void TForm1::Simulace_letu() { Rizeni_.Tik(); }
 
+void TForm1::UkazUdajeLetu() {
   NastavUdaj(EditVyska, Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky));
   NastavUdaj(EditRychlost, Formatuj(Let.RychlostNova, FormatRychlosti));
   NastavUdaj(EditZrychleni, Formatuj(Let.ZrychleniNove, FormatZrychleni));
@@ -339,40 +328,22 @@ void TForm1::Simulace_letu() {
   NastavUdaj(EditTeplota, Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
   UkazVypoustenyObjem();
   UkazCas();
-
-  if (Let.LetSkoncil()) LetUkoncen();
   UkazZmenu();
 }
 
 void TForm1::StartClick() {
   PotvrdUpravy();
-  Vypust->setEnabled(true);
-  Odhod->setEnabled(true);
-  Start->setEnabled(false);
-  Dalsi->setEnabled(false);
-  Stop->setEnabled(true);
-  Timer->start();
-  PozastavenoZmenou = false;
-  UkazStav();
+  Rizeni_.Spust();
 }
 
 void TForm1::StopClick() {
   PotvrdUpravy();
-  Timer->stop();
-  Stop->setEnabled(false);
-  Start->setEnabled(true);
-  Dalsi->setEnabled(true);
-  PozastavenoZmenou = false;
-  UkazStav();
+  Rizeni_.Zastav();
 }
 
 void TForm1::DalsiClick() {
   PotvrdUpravy();
-  Vypust->setEnabled(true);
-  Odhod->setEnabled(true);
-  PozastavenoZmenou = false;
-  Simulace_letu();
-  UkazStav();
+  Rizeni_.Krok();
 }
 
 void TForm1::NovyClick() {
@@ -406,9 +377,7 @@ void TForm1::NovyClick() {
     return;
   }
   const TParametry p{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
-  Let.NactiParametry(p);
-  Let.PrepocitejHmotnost();
-  Graf.VychoziRozsahy();
+  Rizeni_.NovyLet(p);
 
   NastavUdaj(EditVyska, QStringLiteral("0"));
   NastavUdaj(EditRychlost, QStringLiteral("0"));
@@ -421,35 +390,17 @@ void TForm1::NovyClick() {
   NastavUdaj(EditVypObjem,
              CeleZaokrouhlene(static_cast<ext>(Let.Objem0) * static_cast<ext>(Let.PodilVypusteni),
                               SirkaPodilu));
-
-  Let.NovyLet(p);
-  Graf.Osy();
-  if (Timer->isActive()) {
-    // The timer runs on into the new flight: its buttons are a running flight's.
-    Start->setEnabled(false);
-    Dalsi->setEnabled(false);
-    Stop->setEnabled(true);
-    Vypust->setEnabled(true);
-    Odhod->setEnabled(true);
-  } else {
-    Start->setEnabled(true);
-    Dalsi->setEnabled(true);
-    Vypust->setEnabled(false);
-    Odhod->setEnabled(false);
-  }
-  PozastavenoZmenou = false;
   UkazCas();
-  UkazStav();
   UkazZmenu();
 }
 
 void TForm1::CheckBox1Click() {
   const bool Vse = CheckBox1->isChecked();
   if (Vse) {
-    Kolikrat = 1;
+    Rizeni_.NastavKolikrat(1);
   } else {
     SpinEditKolikrat->interpretText();
-    Kolikrat = SpinEditKolikrat->value();
+    Rizeni_.NastavKolikrat(SpinEditKolikrat->value());
   }
   for (QWidget* w : std::initializer_list<QWidget*>{SpinEditKolikrat, Label13, Label14})
     w->setEnabled(!Vse);
@@ -458,30 +409,28 @@ void TForm1::CheckBox1Click() {
 void TForm1::SpinEditIntervalExit() {
   SpinEditInterval->setProperty("upraveno", false);
   SpinEditInterval->interpretText();
-  Let.ZmenInterval(SpinEditInterval->value());
+  Rizeni_.ZmenInterval(SpinEditInterval->value());
 }
 
 void TForm1::SpinEditKolikratExit() {
   SpinEditKolikrat->setProperty("upraveno", false);
   SpinEditKolikrat->interpretText();
-  Kolikrat = SpinEditKolikrat->value();
+  Rizeni_.NastavKolikrat(SpinEditKolikrat->value());
 }
 
 void TForm1::TrackBarObjemChange() {
-  Let.PodilVypusteni = static_cast<double>(static_cast<ext>(TrackBarObjem->value()) /
-                                           static_cast<ext>(TrackBarObjem->maximum()));
+  Rizeni_.NastavPodilVypusteni(Podil(TrackBarObjem));
   UkazVypoustenyObjem();
 }
 
 void TForm1::TrackBarHmotnostChange() {
-  Let.PodilOdhozu = static_cast<double>(static_cast<ext>(TrackBarHmotnost->value()) /
-                                        static_cast<ext>(TrackBarHmotnost->maximum()));
+  Rizeni_.NastavPodilOdhozu(Podil(TrackBarHmotnost));
   UkazOdhazovanouHmotnost();
 }
 
 void TForm1::OdhodClick() {
   PotvrdUpravy();
-  const double Zbyla = Let.Odhod();
+  const double Zbyla = Rizeni_.Odhod();
   // The read-out keeps the rounded remainder; the model goes on with its floor.
   EditZatez->setProperty("poznamka",
                          Zbyla != Let.Zatez
@@ -495,26 +444,20 @@ void TForm1::OdhodClick() {
 
 void TForm1::VypustClick() {
   PotvrdUpravy();
-  Let.Vypust();
+  Rizeni_.Vypust();
   UkazVypoustenyObjem();
   NastavUdaj(EditObjem, Formatuj(Let.AktObjem, FormatObjemu));
   UkazZmenu();
 }
 
 void TForm1::FormResize() {
-  // A resize pauses a running flight; Start resumes it.
-  if (Timer->isActive()) PozastavenoZmenou = true;
-  Timer->stop();
-  Stop->setEnabled(false);
-
   const int w = Klient_->width(), h = Klient_->height();
+  // A resize pauses a running flight; Start resumes it. The plot is drawn at
+  // the screen's own resolution.
+  Rizeni_.ZmenVelikost(w, h, Klient_->devicePixelRatioF());
   Panel1->setGeometry(0, 0, w, VyskaPanelu1);
   Panel2->setGeometry(0, h - VyskaPanelu2, w, VyskaPanelu2);
   oblakar::RozlozRadek(Panel2);
-  Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
-  Graf.Dilky();
-  // The plot is drawn at the screen's own resolution.
-  Platno.ZmenVelikost(oblakar::PasKlienta(w, h), Klient_->devicePixelRatioF());
 
   // Only the first resize hands the start-up parameters to the dialog and to the
   // flight; later ones must not restart the flight from values an intervention
@@ -530,9 +473,8 @@ void TForm1::FormResize() {
     DialogNaplnen = true;
   }
 
-  Graf.Prekresli();
+  Rizeni_.Prekresli();
   UkazCas();
-  UkazStav();
   UkazZmenu();
 }
 
@@ -558,23 +500,7 @@ void TForm1::FormPaint(QPaintEvent* Udalost) {
   Kurzor_->Kresli(Malir);
 }
 
-void TForm1::FormClose() {
-  Zavirani = true;
-  Timer->stop();
-}
-
-void TForm1::PoPrekresleni() {
-  Start->setEnabled(true);
-  Dalsi->setEnabled(true);
-  UkazStav();
-}
-
-void TForm1::LetUkoncen() {
-  Timer->stop();
-  for (QPushButton* b : {Start, Dalsi, Stop, Odhod, Vypust}) b->setEnabled(false);
-  Novy->setEnabled(true);
-  UkazStav();
-}
+void TForm1::FormClose() { Rizeni_.Zavri(); }
 
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
   // A shortcut, a mnemonic or an opening menu acts without taking the focus

@@ -10,6 +10,7 @@
 #include "model/Let.h"
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
+#include "ui/RizeniLetu.h"
 
 class QAction;
 class QCheckBox;
@@ -27,8 +28,11 @@ class TForm2;
 class TKurzorGrafu;
 class TTiskOkna;
 
-class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
+class TForm1 : public QWidget {
   Q_OBJECT
+
+  // First: the names below refer into it.
+  oblakar::TRizeniLetu Rizeni_;
 
  public:
   static constexpr int VyskaPanelu1 = oblakar::VyskaHornihoPanelu;
@@ -37,15 +41,18 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   explicit TForm1(QWidget* Rodic = nullptr);
   ~TForm1() override;
 
-  // The flight, its plot and the image the plot draws into.
-  oblakar::TLet Let;
-  oblakar::TObrazovePlatno Platno;
-  oblakar::TGraf Graf;
+  /// The flight controller: the flight, its plot and image, the timer, the
+  /// steps per tick and the run state.
+  oblakar::TRizeniLetu& Rizeni() { return Rizeni_; }
+  const oblakar::TRizeniLetu& Rizeni() const { return Rizeni_; }
 
-  /// Steps per timer tick: the "Zobrazovat hodnoty po" setting, or 1 with
-  /// "Zobrazovat všechny hodnoty".
-  static constexpr std::int32_t VychoziKolikrat = 50;
-  std::int32_t Kolikrat = VychoziKolikrat;
+  // The controller's flight, image, plot and steps per tick, under the names
+  // the window's tests and benchmarks know.
+  oblakar::TLet& Let;
+  oblakar::TObrazovePlatno& Platno;
+  oblakar::TGraf& Graf;
+  static constexpr std::int32_t VychoziKolikrat = oblakar::TRizeniLetu::VychoziKolikrat;
+  std::int32_t& Kolikrat;
 
   /// Set until the first new flight has put the current parameters into the dialog.
   bool PrvniSpusteni = true;
@@ -83,12 +90,6 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   void FormResize();
   void FormPaint(QPaintEvent* Udalost);
   void FormClose();
-
-  // What the plot's redraw tells the window. After a redraw: Start and
-  // Dalsi on. A flight over: timer off; Start, Dalsi, Stop, Odhod, Vypust
-  // off; Novy on.
-  void PoPrekresleni() override;
-  void LetUkoncen() override;
 
   // Flight files and exports (ui/Soubory.cpp).
 
@@ -152,11 +153,11 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   // The flight time and the flight's state in the lower panel (ui/Stav.cpp).
   void VytvorCasAStav();
   void UkazCas();
-  /// The one place that words the flight's state; called wherever the
-  /// buttons or the timer change.
+  /// The buttons and the state text of the controller's run state (its
+  /// BehZmenen).
   void UkazStav();
-  /// Every text the state can show.
-  static QStringList TextyStavu();
+  /// The read-outs after a tick (the controller's PoTiku).
+  void UkazUdajeLetu();
 
   // Help (ui/Napoveda.cpp): the help menu, the window on the model and the
   // tooltips of every control.
@@ -168,10 +169,6 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   bool DialogNaplnen = false;
   /// NovyClick is inside the dialog's exec().
   bool DialogOtevren = false;
-  /// A resize stopped the running flight; START, STOP, Další hodnota and a
-  /// new flight clear it.
-  bool PozastavenoZmenou = false;
-
   QMenuBar* Nabidka_ = nullptr;
   QMenu* MenuSoubor_ = nullptr;
   QMenu* MenuNapoveda_ = nullptr;
@@ -208,7 +205,6 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QLineEdit* EditCas = nullptr;
   QLabel* LabelStav = nullptr;
   QWidget* OModelu = nullptr;
-  QTimer* Timer = nullptr;
   TForm2* Form2_ = nullptr;
   TKurzorGrafu* Kurzor_ = nullptr;
 };
