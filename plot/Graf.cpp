@@ -113,6 +113,7 @@ void TGraf::Osy() {
   // traces may have reached any of its pixels.
   Platno.NastavStetec(BarvaPozadi);
   Platno.FillRect(Vlevo - 1, Nahore - 1, Vpravo + 1, Dole + 1);
+  if (!Porovnani.empty()) KresliPorovnani();
 
   Platno.NastavPero(BarvaOs);
   Platno.MoveTo(X0 - PulDilku, YHorni);

@@ -10,6 +10,7 @@
 #include "model/Let.h"
 #include "plot/Pas.h"
 #include "plot/Platno.h"
+#include "plot/Porovnani.h"
 #include "plot/Preklad.h"
 #include "plot/ZaznamLetu.h"
 
@@ -82,6 +83,10 @@ class TGraf final : public TPozorovatelLetu {
   /// Every redraw replays the flight, as before the record (checks of the record).
   bool JenPrehranim = false;
 
+  /// Earlier flights drawn under the live one by every `Osy` (at most
+  /// NejvicPorovnani); none by default, and the plot is then as without them.
+  std::vector<TPorovnavanyLet> Porovnani;
+
   /// Texts drawn by steps and interventions since the last `Osy`, in order.
   std::vector<TPopisek> Popisky;
 
@@ -131,6 +136,8 @@ class TGraf final : public TPozorovatelLetu {
     bool Vrchol = false, Vrchol30 = false, Rychlost = false;
   };
 
+  /// The comparison flights' traces and their legend (plot/Porovnani.cpp).
+  void KresliPorovnani();
   void Varovani(int Dy, const char* Text, double Cas);
   /// Draws Text in the program's language (Jednotka, when given, after it) and
   /// keeps it as written.

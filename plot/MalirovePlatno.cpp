@@ -180,7 +180,13 @@ void TMalirovePlatno::Dokonci(QPainter& Malir) {
         break;
       case TDruh::Cary: {
         QPen Pero(Barva(p.Barva), Sirka);
-        if (p.Styl == TStylPera::psDot) {
+        if (const TVzorPera Vzor = VzorPera(p.Styl); Vzor.Pocet > 0) {
+          // The image canvas's pattern, in pen widths; a polyline keeps its phase.
+          QList<qreal> Vzorek;
+          for (int i = 0; i < Vzor.Pocet; ++i) Vzorek.append(Vzor.Useky[i] / Sirka);
+          Pero.setDashPattern(Vzorek);
+          Pero.setCapStyle(Qt::FlatCap);
+        } else if (p.Styl == TStylPera::psDot) {
           // One pixel on, one off, as the image canvas dots; in pen widths.
           Pero.setDashPattern({1 / Sirka, 1 / Sirka});
           Pero.setCapStyle(Qt::FlatCap);

@@ -136,7 +136,10 @@ void TObrazovePlatno::FillRect(int Vlevo, int Nahore, int Vpravo, int Dole) {
 
 void TObrazovePlatno::NastavPero(TBarva Barva) { Pero_ = Pixel(Barva); }
 
-void TObrazovePlatno::NastavStylPera(TStylPera Styl) { Styl_ = Styl; }
+void TObrazovePlatno::NastavStylPera(TStylPera Styl) {
+  Styl_ = Styl;
+  Faze_ = 0;
+}
 
 void TObrazovePlatno::MoveTo(int x, int y) {
   PeroX_ = x;
@@ -158,6 +161,8 @@ void TObrazovePlatno::Cara(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
   const std::int64_t a = PodleX ? ady : adx;
   const int Sirka = Sirka_, Vyska = Vyska_;
   if (b == 0 || Sirka == 0 || Vyska == 0) return;
+  const std::int64_t FazeStartu = Faze_;
+  Faze_ += b;
   const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
 
   // Steps i0..i1 get drawn; m0 and Chyba belong to step i0.
@@ -199,6 +204,31 @@ void TObrazovePlatno::Cara(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
     for (;;) {
       *p = Barva;
       if (Zbyva-- == 0) break;
+      p += KrokHlavni;
+      Chyba += DvaA;
+      if (Chyba >= DvaB) {
+        Chyba -= DvaB;
+        p += KrokVedlejsi;
+        ++Vedlejsich;
+      }
+    }
+  } else if (const TVzorPera Vzor = VzorPera(Styl_); Vzor.Pocet > 0) {
+    // The dash pattern runs on from the pixels the style has drawn so far,
+    // the clipped steps included.
+    std::int64_t Delka = 0;
+    for (int i = 0; i < Vzor.Pocet; ++i) Delka += Vzor.Useky[i];
+    std::int64_t Faze = (FazeStartu + i0) % Delka;
+    const auto Zapnuto = [&](std::int64_t f) {
+      for (int i = 0; i < Vzor.Pocet; ++i) {
+        if (f < Vzor.Useky[i]) return i % 2 == 0;
+        f -= Vzor.Useky[i];
+      }
+      return false;
+    };
+    for (;;) {
+      if (Zapnuto(Faze)) *p = Barva;
+      if (Zbyva-- == 0) break;
+      if (++Faze == Delka) Faze = 0;
       p += KrokHlavni;
       Chyba += DvaA;
       if (Chyba >= DvaB) {

@@ -83,6 +83,7 @@ class TObrazovePlatno final : public TPlatno {
   std::uint32_t Stetec_ = 0xff000000u, Pero_ = 0xff000000u;
   TBarva BarvaPisma_{};
   TStylPera Styl_ = TStylPera::psSolid;
+  std::int64_t Faze_ = 0;  // pixels a dashed style has covered since it was set
   int Body_ = 8;
   std::map<int, TPismo> Pisma_;    // by device pixel size
   const TPismo* Pismo_ = nullptr;  // for Body_, once asked for

@@ -12,7 +12,38 @@ struct TBarva {
   friend bool operator==(const TBarva&, const TBarva&) = default;
 };
 
-enum class TStylPera : std::uint8_t { psSolid, psDot };
+enum class TStylPera : std::uint8_t {
+  psSolid,
+  psDot,
+  // Dash patterns of the comparison flights; their phase runs on across
+  // LineTo calls until the style is set again, so a trace of short
+  // segments keeps its pattern.
+  psDash,        ///< 6 on, 3 off
+  psDashDot,     ///< 6 on, 2 off, 1 on, 2 off
+  psDashDotDot,  ///< 6 on, 2 off, 1 on, 2 off, 1 on, 2 off
+  psLongDash,    ///< 12 on, 4 off
+};
+
+/// The on and off runs of a dashed style, in pixels, first on; empty for
+/// psSolid and psDot.
+struct TVzorPera {
+  std::uint8_t Useky[6] = {};
+  std::uint8_t Pocet = 0;
+};
+constexpr TVzorPera VzorPera(TStylPera Styl) {
+  switch (Styl) {
+    case TStylPera::psDash:
+      return {{6, 3}, 2};
+    case TStylPera::psDashDot:
+      return {{6, 2, 1, 2}, 4};
+    case TStylPera::psDashDotDot:
+      return {{6, 2, 1, 2, 1, 2}, 6};
+    case TStylPera::psLongDash:
+      return {{12, 4}, 2};
+    default:
+      return {};
+  }
+}
 
 class TPlatno {
  public:

@@ -496,6 +496,30 @@
 <context>
     <name>TGraf</name>
     <message>
+        <source>objem</source>
+        <translation>volume</translation>
+    </message>
+    <message>
+        <source>největší objem</source>
+        <translation>largest volume</translation>
+    </message>
+    <message>
+        <source>hmotnost</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>tlak</source>
+        <translation>pressure</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>interval</translation>
+    </message>
+    <message>
+        <source>zásahů</source>
+        <translation>interventions</translation>
+    </message>
+    <message>
         <source> km</source>
         <translation> km</translation>
     </message>
