@@ -11,6 +11,7 @@
 #include "plot/Pas.h"
 #include "plot/Platno.h"
 #include "plot/Porovnani.h"
+#include "plot/Vzhled.h"
 #include "plot/Preklad.h"
 #include "plot/ZaznamLetu.h"
 
@@ -83,6 +84,10 @@ class TGraf final : public TPozorovatelLetu {
   /// Every redraw replays the flight, as before the record (checks of the record).
   bool JenPrehranim = false;
 
+  /// How the plot looks; set before Geometrie (the projector's look moves the
+  /// value axis to make room for its texts).
+  TVzhledGrafu Vzhled = VzhledObrazovky;
+
   /// Earlier flights drawn under the live one by every `Osy` (at most
   /// NejvicPorovnani); none by default, and the plot is then as without them.
   std::vector<TPorovnavanyLet> Porovnani;
@@ -138,6 +143,14 @@ class TGraf final : public TPozorovatelLetu {
 
   /// The comparison flights' traces and their legend (plot/Porovnani.cpp).
   void KresliPorovnani();
+  /// The described look's extras: the quantities' legend, the scale values.
+  void KresliPopisy();
+  /// A design offset or size in pixels, scaled with the texts.
+  int Z(int Pixelu) const;
+  /// A design text size in points, scaled so.
+  int Body(int Body) const;
+  /// Sets the pen's colour, and its style where it differs from the last.
+  void Pero(TBarva Barva, TStylPera Styl = TStylPera::psSolid);
   void Varovani(int Dy, const char* Text, double Cas);
   /// Draws Text in the program's language (Jednotka, when given, after it) and
   /// keeps it as written.
@@ -162,6 +175,7 @@ class TGraf final : public TPozorovatelLetu {
   TPlatno& Platno;
   TOvladaniLetu* Ovladani;
   bool RozsahZmenen = false;  ///< a replayed step widened a range
+  TStylPera StylPera_ = TStylPera::psSolid;  ///< as last set on the canvas
   TZaznamLetu Zaznam_;
   bool ZeZaznamu_ = false;
 };

@@ -15,9 +15,9 @@ struct TBarva {
 enum class TStylPera : std::uint8_t {
   psSolid,
   psDot,
-  // Dash patterns of the comparison flights; their phase runs on across
-  // LineTo calls until the style is set again, so a trace of short
-  // segments keeps its pattern.
+  // Dash patterns (the comparison flights', the projector's traces), laid
+  // by position along a line's main axis, in units of the pen's width, so a
+  // trace of short segments keeps its pattern.
   psDash,        ///< 6 on, 3 off
   psDashDot,     ///< 6 on, 2 off, 1 on, 2 off
   psDashDotDot,  ///< 6 on, 2 off, 1 on, 2 off, 1 on, 2 off
@@ -55,6 +55,8 @@ class TPlatno {
   /// Pen.Color and Pen.Style of the 1-pixel pen.
   virtual void NastavPero(TBarva Barva) = 0;
   virtual void NastavStylPera(TStylPera Styl) = 0;
+  /// The pen's width in pixels (1 unless set); a canvas may ignore it.
+  virtual void NastavSirkuPera(int Pixelu) { (void)Pixelu; }
   /// MoveTo / LineTo: LineTo draws from the current position to (x, y), not
   /// setting (x, y) itself, and makes (x, y) current.
   virtual void MoveTo(int x, int y) = 0;

@@ -102,13 +102,12 @@ void TGraf::KresliPorovnani() {
       TBarva Barva;
       int (TGraf::*Y)(double) const;
       double TKrokLetu::*Hodnota;
-    } stopy[] = {{BarvaVysky, &TGraf::YVysky, &TKrokLetu::Vyska},
-                 {BarvaRychlosti, &TGraf::YRychlosti, &TKrokLetu::Rychlost},
-                 {BarvaZrychleni, &TGraf::YZrychleni, &TKrokLetu::Zrychleni},
-                 {BarvaTeploty, &TGraf::YTeploty, &TKrokLetu::Teplota}};
+    } stopy[] = {{Vzhled.Vysky, &TGraf::YVysky, &TKrokLetu::Vyska},
+                 {Vzhled.Rychlosti, &TGraf::YRychlosti, &TKrokLetu::Rychlost},
+                 {Vzhled.Zrychleni, &TGraf::YZrychleni, &TKrokLetu::Zrychleni},
+                 {Vzhled.Teploty, &TGraf::YTeploty, &TKrokLetu::Teplota}};
     for (const auto& s : stopy) {
-      Platno.NastavPero(Ztlumena(s.Barva, BarvaPozadi));
-      Platno.NastavStylPera(StylPorovnani(i));
+      Pero(Ztlumena(s.Barva, Vzhled.Pozadi), StylPorovnani(i));
       int x = XCasu(l.Start.Cas), y = (this->*s.Y)(l.Start.*s.Hodnota);
       Platno.MoveTo(x, y);
       for (const TKrokLetu& k : l.Kroky) {
@@ -121,26 +120,26 @@ void TGraf::KresliPorovnani() {
       }
     }
   }
-  Platno.NastavStylPera(TStylPera::psSolid);
-
-  // The legend: each comparison's pattern, name and what differs.
-  Platno.NastavVelikostPisma(8);
+  // The legend: each comparison's pattern, name and what differs; below the
+  // quantities' legend where there is one.
+  Platno.NastavVelikostPisma(Body(8));
+  const int Nad = Nahore + Z(OkrajLegendy) + (Vzhled.Popsany ? Z(RadekLegendy) + Z(4) : 0);
   for (std::size_t i = 0; i < Porovnani.size() && i < NejvicPorovnani; ++i) {
     const TPorovnavanyLet& l = Porovnani[i];
     std::string text = l.Nazev;
     const std::string rozdily = RozdilyPorovnani(l, Let);
     if (!rozdily.empty()) text += " (" + rozdily + ")";
     const int sirka = Platno.SirkaTextu(text);
-    const int y = Nahore + OkrajLegendy + static_cast<int>(i) * RadekLegendy;
-    const int xTextu = Vpravo - OkrajLegendy - (sirka > 0 ? sirka : 8 * static_cast<int>(text.size()) / 2);
-    const int xVzorku = xTextu - 5 - SirkaVzorku;
-    Platno.NastavPero(Ztlumena(BarvaVysky, BarvaPozadi));
-    Platno.NastavStylPera(StylPorovnani(i));
-    Platno.MoveTo(xVzorku, y + 6);
-    Platno.LineTo(xVzorku + SirkaVzorku, y + 6);
-    Platno.NastavStylPera(TStylPera::psSolid);
-    Platno.NastavStetec(BarvaPozadi);
-    Platno.NastavBarvuPisma(Ztlumena(BarvaVysky, BarvaPozadi));
+    const int y = Nad + static_cast<int>(i) * Z(RadekLegendy);
+    const int xTextu =
+        Vpravo - Z(OkrajLegendy) - (sirka > 0 ? sirka : 4 * static_cast<int>(text.size()));
+    const int xVzorku = xTextu - Z(5) - Z(SirkaVzorku);
+    Pero(Ztlumena(Vzhled.Vysky, Vzhled.Pozadi), StylPorovnani(i));
+    Platno.MoveTo(xVzorku, y + Z(6));
+    Platno.LineTo(xVzorku + Z(SirkaVzorku), y + Z(6));
+    Pero(Ztlumena(Vzhled.Vysky, Vzhled.Pozadi));
+    Platno.NastavStetec(Vzhled.Pozadi);
+    Platno.NastavBarvuPisma(Ztlumena(Vzhled.Vysky, Vzhled.Pozadi));
     Platno.TextOut(xTextu, y, text);
   }
 }

@@ -496,6 +496,22 @@
 <context>
     <name>TGraf</name>
     <message>
+        <source>výška</source>
+        <translation>altitude</translation>
+    </message>
+    <message>
+        <source>rychlost</source>
+        <translation>velocity</translation>
+    </message>
+    <message>
+        <source>zrychlení</source>
+        <translation>acceleration</translation>
+    </message>
+    <message>
+        <source>teplota</source>
+        <translation>temperature</translation>
+    </message>
+    <message>
         <source>objem</source>
         <translation>volume</translation>
     </message>
