@@ -1327,4 +1327,187 @@ is written whole by then.
         <translation>the intervention at step %1 does not continue the flight of the file %2, which has %3 steps already; interventions to a flight from a file must have a step of at least %3</translation>
     </message>
 </context>
+<context>
+    <name>oblakar::TOknoSerie</name>
+    <message>
+        <source>Tabulku nejde uložit do „%1“.</source>
+        <translation>The table cannot be saved to “%1”.</translation>
+    </message>
+    <message>
+        <source>chyba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>časový limit</source>
+        <translation>time limit</translation>
+    </message>
+    <message>
+        <source>přistál</source>
+        <translation>landed</translation>
+    </message>
+    <message>
+        <source>chyba výpočtu</source>
+        <translation>calculation error</translation>
+    </message>
+    <message>
+        <source>letí</source>
+        <translation>flying</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>konec</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>čas konce [s]</source>
+        <translation>end time [s]</translation>
+    </message>
+    <message>
+        <source>kroky</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>vrchol [km]</source>
+        <translation>peak [km]</translation>
+    </message>
+    <message>
+        <source>čas vrcholu [s]</source>
+        <translation>peak time [s]</translation>
+    </message>
+    <message>
+        <source>strop [km]</source>
+        <translation>ceiling [km]</translation>
+    </message>
+    <message>
+        <source>největší rychlost [m/s]</source>
+        <translation>highest velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>nejmenší rychlost [m/s]</source>
+        <translation>lowest velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>výška na konci [km]</source>
+        <translation>final altitude [km]</translation>
+    </message>
+    <message>
+        <source>rychlost na konci [m/s]</source>
+        <translation>final velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>objem na konci [m³]</source>
+        <translation>final volume [m³]</translation>
+    </message>
+    <message>
+        <source>zátěž na konci [kg]</source>
+        <translation>final ballast [kg]</translation>
+    </message>
+    <message>
+        <source>Série letů</source>
+        <translation>Series of flights</translation>
+    </message>
+    <message>
+        <source>Objem vodíku [m³]</source>
+        <translation>Hydrogen volume [m³]</translation>
+    </message>
+    <message>
+        <source>Největší objem [m³]</source>
+        <translation>Largest volume [m³]</translation>
+    </message>
+    <message>
+        <source>Hmotnost bez vodíku [kg]</source>
+        <translation>Mass without hydrogen [kg]</translation>
+    </message>
+    <message>
+        <source>Tlak u země [Pa]</source>
+        <translation>Ground pressure [Pa]</translation>
+    </message>
+    <message>
+        <source>Časový interval řešení [ms]</source>
+        <translation>Solution interval [ms]</translation>
+    </message>
+    <message>
+        <source>odhozu zátěže</source>
+        <translation>ballast drop</translation>
+    </message>
+    <message>
+        <source>vypuštění vodíku</source>
+        <translation>hydrogen release</translation>
+    </message>
+    <message>
+        <source>Krok %1. zásahu (%2)</source>
+        <translation>Step of intervention %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Podíl %1. zásahu (%2)</source>
+        <translation>Share of intervention %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Měněná veličina:</source>
+        <translation>Varied quantity:</translation>
+    </message>
+    <message>
+        <source>Od:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Do:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Počet letů:</source>
+        <translation>Number of flights:</translation>
+    </message>
+    <message>
+        <source>&amp;Spustit sérii</source>
+        <translation>&amp;Run series</translation>
+    </message>
+    <message>
+        <source>Graf sloupce:</source>
+        <translation>Plot column:</translation>
+    </message>
+    <message>
+        <source>&amp;Porovnat vybrané</source>
+        <translation>&amp;Compare selected</translation>
+    </message>
+    <message>
+        <source>&amp;Exportovat do CSV…</source>
+        <translation>&amp;Export to CSV…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Exportovat tabulku série</source>
+        <translation>Export the series table</translation>
+    </message>
+    <message>
+        <source>Data CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <source>Od a Do musí být čísla.</source>
+        <translation>From and To must be numbers.</translation>
+    </message>
+    <message>
+        <source>Sérii nejde spustit: %1.</source>
+        <translation>The series cannot be run: %1.</translation>
+    </message>
+    <message>
+        <source>Létají lety série…</source>
+        <translation>Flying the series…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> podle hodnoty</source>
+        <translation> against the value</translation>
+    </message>
+</context>
 </TS>
