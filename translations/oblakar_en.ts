@@ -1510,4 +1510,70 @@ is written whole by then.
         <translation> against the value</translation>
     </message>
 </context>
+<context>
+    <name>oblakar::TModelTabulky</name>
+    <message>
+        <source>Čas [s]</source>
+        <translation>Time [s]</translation>
+    </message>
+    <message>
+        <source>Výška [km]</source>
+        <translation>Altitude [km]</translation>
+    </message>
+    <message>
+        <source>Rychlost [m/s]</source>
+        <translation>Velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Zrychlení [m/s²]</source>
+        <translation>Acceleration [m/s²]</translation>
+    </message>
+    <message>
+        <source>Teplota [°C]</source>
+        <translation>Temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Objem [m³]</source>
+        <translation>Volume [m³]</translation>
+    </message>
+</context>
+<context>
+    <name>oblakar::TTabulkaHodnot</name>
+    <message>
+        <source>Tabulka hodnot</source>
+        <translation>Table of values</translation>
+    </message>
+    <message>
+        <source>&amp;Rozestup řádků:</source>
+        <translation>Row &amp;spacing:</translation>
+    </message>
+    <message>
+        <source>každý krok</source>
+        <translation>every step</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>10 s</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>Rozestup řádků</source>
+        <translation>Row spacing</translation>
+    </message>
+    <message>
+        <source>Hodnoty letu</source>
+        <translation>Values of the flight</translation>
+    </message>
+    <message>
+        <source>Čas, výška, rychlost, zrychlení, teplota a objem letu po řádcích; šipky posouvají i kurzor grafu.</source>
+        <translation>The flight's time, altitude, velocity, acceleration, temperature and volume by rows; the arrow keys also move the plot's cursor.</translation>
+    </message>
+</context>
 </TS>
