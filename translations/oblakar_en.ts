@@ -1576,4 +1576,75 @@ is written whole by then.
         <translation>The flight's time, altitude, velocity, acceleration, temperature and volume by rows; the arrow keys also move the plot's cursor.</translation>
     </message>
 </context>
+<context>
+    <name>Pristupnost</name>
+    <message>
+        <source>Podíl odhazované zátěže</source>
+        <translation>Share of the ballast to drop</translation>
+    </message>
+    <message>
+        <source>Hmotnost odhazované zátěže v kilogramech</source>
+        <translation>Mass of the ballast to drop in kilograms</translation>
+    </message>
+    <message>
+        <source>Podíl vypouštěného vodíku</source>
+        <translation>Share of the hydrogen to release</translation>
+    </message>
+    <message>
+        <source>Objem vypouštěného vodíku v metrech krychlových</source>
+        <translation>Volume of the hydrogen to release in cubic metres</translation>
+    </message>
+    <message>
+        <source>Zbylá zátěž v kilogramech</source>
+        <translation>Remaining ballast in kilograms</translation>
+    </message>
+    <message>
+        <source>Časový interval řešení v milisekundách</source>
+        <translation>Solution interval in milliseconds</translation>
+    </message>
+    <message>
+        <source>Zobrazovat hodnoty po tolika intervalech</source>
+        <translation>Show the values every so many intervals</translation>
+    </message>
+    <message>
+        <source>Výška v kilometrech</source>
+        <translation>Altitude in kilometres</translation>
+    </message>
+    <message>
+        <source>Rychlost v metrech za sekundu</source>
+        <translation>Velocity in metres per second</translation>
+    </message>
+    <message>
+        <source>Zrychlení v metrech za sekundu na druhou</source>
+        <translation>Acceleration in metres per second squared</translation>
+    </message>
+    <message>
+        <source>Objem v metrech krychlových</source>
+        <translation>Volume in cubic metres</translation>
+    </message>
+    <message>
+        <source>Teplota ve stupních Celsia</source>
+        <translation>Temperature in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>Čas letu v sekundách</source>
+        <translation>Flight time in seconds</translation>
+    </message>
+    <message>
+        <source>Stav letu</source>
+        <translation>State of the flight</translation>
+    </message>
+    <message>
+        <source>Graf letu</source>
+        <translation>Flight plot</translation>
+    </message>
+    <message>
+        <source>Čas %1 s, výška %2 km, rychlost %3 m/s, zrychlení %4 m/s², teplota %5 °C, %6</source>
+        <translation>Time %1 s, altitude %2 km, velocity %3 m/s, acceleration %4 m/s², temperature %5 °C, %6</translation>
+    </message>
+    <message>
+        <source>; vrchol %1 km v %2 s</source>
+        <translation>; peak %1 km at %2 s</translation>
+    </message>
+</context>
 </TS>
