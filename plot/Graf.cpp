@@ -65,10 +65,10 @@ void TGraf::Geometrie(int SirkaKlienta, int VyskaKlienta, int VyskaPanelu1, int 
   Vpravo = SirkaKlienta - 1;
   Nahore = VyskaPanelu1 + 1;
   Dole = VyskaKlienta - VyskaPanelu2 - 1;
-  YHorni = Nahore + OkrajSkal;
-  VyskaGrafu = Dole - Nahore - 2 * OkrajSkal;
-  X0 = Vlevo + OdsazeniOsy;
-  Y0 = Dole - OkrajSkal;
+  YHorni = Nahore + Z(OkrajSkal);
+  VyskaGrafu = Dole - Nahore - 2 * Z(OkrajSkal);
+  X0 = Vlevo + Z(OdsazeniOsy);
+  Y0 = Dole - Z(OkrajSkal);
   YNuly = Pixel(static_cast<ext>(Y0) - static_cast<ext>(VyskaGrafu) * PodilNuly);
 }
 
@@ -105,16 +105,35 @@ int TGraf::YTeploty(double T) const {
 }
 int TGraf::XCasu(double t) const { return Pixel(ext{t} * PixNaSekundu) + X0; }
 
+int TGraf::Z(int Pixelu) const {
+  return Vzhled.Zvetseni == 100 ? Pixelu : Pixelu * Vzhled.Zvetseni / 100;
+}
+
+int TGraf::Body(int b) const {
+  return Vzhled.Zvetseni == 100 ? b : (b * Vzhled.Zvetseni + 99) / 100;
+}
+
+void TGraf::Pero(TBarva Barva, TStylPera Styl) {
+  Platno.NastavPero(Barva);
+  if (Styl != StylPera_) {
+    Platno.NastavStylPera(Styl);
+    StylPera_ = Styl;
+  }
+}
+
 void TGraf::Osy() {
   Popisky.clear();
 
   // The whole band between the panels, its last row and column included
   // (FillRect leaves out its right and bottom edges): an earlier flight's
   // traces may have reached any of its pixels.
-  Platno.NastavStetec(BarvaPozadi);
+  Platno.NastavStetec(Vzhled.Pozadi);
   Platno.FillRect(Vlevo - 1, Nahore - 1, Vpravo + 1, Dole + 1);
+  if (Vzhled.SirkaCar != 1) Platno.NastavSirkuPera(Vzhled.SirkaCar);
+  if (Vzhled.Popsany) KresliPopisy();
+  if (!Porovnani.empty()) KresliPorovnani();
 
-  Platno.NastavPero(BarvaOs);
+  Pero(Vzhled.Osy);
   Platno.MoveTo(X0 - PulDilku, YHorni);
   Platno.LineTo(X0 + PulDilku, YHorni);
   const int yT = Pixel(static_cast<ext>(VyskaGrafu) * PodilTeploty) + YHorni;
@@ -125,52 +144,53 @@ void TGraf::Osy() {
   Platno.LineTo(X0, Y0);
   Platno.LineTo(Vpravo - 5, Y0);
 
-  Platno.NastavPero(BarvaRychlosti);
+  Pero(Vzhled.Rychlosti);
   Platno.MoveTo(X0 - 5, YNuly);
   Platno.LineTo(X0 + 3, YNuly);
   Platno.NastavStylPera(TStylPera::psDot);
   Platno.LineTo(Vpravo - 5, YNuly);
   Platno.NastavStylPera(TStylPera::psSolid);
+  StylPera_ = TStylPera::psSolid;
 
-  Platno.NastavBarvuPisma(BarvaOs);
-  Platno.NastavVelikostPisma(12);
-  Platno.TextOut(Vpravo - 50, Y0 + 5, T(QT_TRANSLATE_NOOP("TGraf", "t / s")));
+  Platno.NastavBarvuPisma(Vzhled.Osy);
+  Platno.NastavVelikostPisma(Body(12));
+  Platno.TextOut(Vpravo - Z(50), Y0 + 5, T(QT_TRANSLATE_NOOP("TGraf", "t / s")));
 
-  Platno.NastavPero(BarvaOs);
-  Platno.NastavVelikostPisma(10);
+  Pero(Vzhled.Osy);
+  Platno.NastavVelikostPisma(Body(10));
   for (int i = 1; i <= PocetDilku; ++i) {
     XDilku = Pixel(static_cast<ext>(i) * PixNaDilek) + X0;
     Platno.MoveTo(XDilku, Y0 - PulDilku);
     Platno.LineTo(XDilku, Y0 + PulDilku);
-    Platno.TextOut(XDilku - 10, Y0 + 7, Cele(i * static_cast<int>(SekundNaDilek), 0));
+    Platno.TextOut(XDilku - Z(10), Y0 + 7, Cele(i * static_cast<int>(SekundNaDilek), 0));
   }
 
   const int x = Vlevo + OdsazeniLegendy;
-  Platno.NastavBarvuPisma(BarvaOs);
-  Platno.TextOut(x, Nahore + 15, Legenda(VyskaMaxKm, Km));
-  Platno.NastavBarvuPisma(BarvaRychlosti);
-  Platno.TextOut(x, Nahore + 40, Legenda(RychlostMax, MS));
-  Platno.TextOut(Vlevo + 15, YNuly, std::string("0").append(T(MS)));
-  Platno.TextOut(x, Y0 - 15, Legenda(RychlostMin, MS));
-  Platno.NastavBarvuPisma(BarvaZrychleni);
+  Platno.NastavBarvuPisma(Vzhled.Osy);
+  Platno.TextOut(x, Nahore + Z(15), Legenda(VyskaMaxKm, Km));
+  Platno.NastavBarvuPisma(Vzhled.Rychlosti);
+  Platno.TextOut(x, Nahore + Z(40), Legenda(RychlostMax, MS));
+  Platno.TextOut(Vlevo + Z(15), YNuly, std::string("0").append(T(MS)));
+  Platno.TextOut(x, Y0 - Z(15), Legenda(RychlostMin, MS));
+  Platno.NastavBarvuPisma(Vzhled.Zrychleni);
   const std::string Zrychleni = Legenda(ZrychleniMax, MS);
-  Platno.TextOut(x, Nahore + 65, Zrychleni);
+  Platno.TextOut(x, Nahore + Z(65), Zrychleni);
   // The superscript stays clear of the "s" where the font draws it wider
   // than the design's place allows.
-  const int xMocniny = std::max(Vlevo + 46, x + Platno.SirkaTextu(Zrychleni));
-  Platno.NastavVelikostPisma(8);
-  Platno.TextOut(xMocniny, Nahore + 59, "2");
-  if (xMocniny != Vlevo + 46) {
+  const int xMocniny = std::max(Vlevo + Z(46), x + Platno.SirkaTextu(Zrychleni));
+  Platno.NastavVelikostPisma(Body(8));
+  Platno.TextOut(xMocniny, Nahore + Z(59), "2");
+  if (xMocniny != Vlevo + Z(46)) {
     // Moved, its box may reach the value axis: the axis beside the legend
     // is drawn again.
-    Platno.NastavPero(BarvaOs);
+    Pero(Vzhled.Osy);
     Platno.MoveTo(X0, Nahore + 5);
-    Platno.LineTo(X0, Nahore + KonecLegendy);
+    Platno.LineTo(X0, Nahore + Z(KonecLegendy));
   }
-  Platno.NastavVelikostPisma(10);
-  Platno.NastavBarvuPisma(BarvaTeploty);
-  Platno.TextOut(x, Nahore + 90, Legenda(TeplotaMax, StupenC));
-  Platno.TextOut(Vlevo + 14, yT, Legenda(TeplotaMin, StupenC));
+  Platno.NastavVelikostPisma(Body(10));
+  Platno.NastavBarvuPisma(Vzhled.Teploty);
+  Platno.TextOut(x, Nahore + Z(90), Legenda(TeplotaMax, StupenC));
+  Platno.TextOut(Vlevo + Z(14), yT, Legenda(TeplotaMin, StupenC));
 }
 
 void TGraf::Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka) {
@@ -183,8 +203,8 @@ void TGraf::Varovani(int Dy, const char* Text, double Cas) {
   // Where the design's place would run the text past the plot's right edge,
   // it ends OkrajVarovani pixels before it.
   const int x =
-      std::min(Vpravo - OdsazeniVarovani, Vpravo - OkrajVarovani - Platno.SirkaTextu(Text));
-  Popis(x, Nahore + Dy, BarvaVarovani, Text, Cas);
+      std::min(Vpravo - Z(OdsazeniVarovani), Vpravo - OkrajVarovani - Platno.SirkaTextu(Text));
+  Popis(x, Nahore + Z(Dy), Vzhled.Varovani, Text, Cas);
 }
 
 void TGraf::KresliUdalost(const TUdalostLetu& u) {
@@ -252,36 +272,36 @@ bool TGraf::Rozsir() {
 }
 
 void TGraf::UsekVysky(int xA, int yA, int xB, int yB) {
-  Platno.NastavPero(BarvaVysky);
+  Pero(Vzhled.Vysky, Vzhled.StylVysky);
   Platno.MoveTo(xA, yA);
   Platno.LineTo(xB, yB);
 }
 
 void TGraf::Useky(const TBod& A, const TBod& B) {
-  Platno.NastavPero(BarvaRychlosti);
+  Pero(Vzhled.Rychlosti, Vzhled.StylRychlosti);
   Platno.MoveTo(A.x, A.yRychlosti);
   Platno.LineTo(B.x, B.yRychlosti);
-  Platno.NastavPero(BarvaZrychleni);
+  Pero(Vzhled.Zrychleni, Vzhled.StylZrychleni);
   Platno.MoveTo(A.x, A.yZrychleni);
   Platno.LineTo(B.x, B.yZrychleni);
-  Platno.NastavPero(BarvaTeploty);
+  Pero(Vzhled.Teploty, Vzhled.StylTeploty);
   Platno.MoveTo(A.x, A.yTeploty);
   Platno.LineTo(B.x, B.yTeploty);
 }
 
-void TGraf::PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Z) {
+void TGraf::PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Zn) {
   const bool klesa = A.Vyska > B.Vyska;
-  if (klesa && A.Vyska > 30000 && !Z.Vrchol30) {
-    Z.Vrchol30 = Z.Vrchol = true;
-    Popis(b.x, b.yVysky - NadBodem, BarvaVysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km);
+  if (klesa && A.Vyska > 30000 && !Zn.Vrchol30) {
+    Zn.Vrchol30 = Zn.Vrchol = true;
+    Popis(b.x, b.yVysky - Z(NadBodem), Vzhled.Vysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km);
   }
-  if (klesa && !Z.Vrchol) {
-    Z.Vrchol = true;
-    Popis(b.x, b.yVysky - NadBodem, BarvaVysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km);
+  if (klesa && !Zn.Vrchol) {
+    Zn.Vrchol = true;
+    Popis(b.x, b.yVysky - Z(NadBodem), Vzhled.Vysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km);
   }
-  if (A.Rychlost >= B.Rychlost && !Z.Rychlost && B.Cas > 50) {
-    Z.Rychlost = true;
-    Popis(b.x, b.yRychlosti - NadBodem, BarvaRychlosti, Pevne(A.Rychlost, 5, 2), B.Cas, MS);
+  if (A.Rychlost >= B.Rychlost && !Zn.Rychlost && B.Cas > 50) {
+    Zn.Rychlost = true;
+    Popis(b.x, b.yRychlosti - Z(NadBodem), Vzhled.Rychlosti, Pevne(A.Rychlost, 5, 2), B.Cas, MS);
   }
 }
 

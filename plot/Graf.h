@@ -10,6 +10,8 @@
 #include "model/Let.h"
 #include "plot/Pas.h"
 #include "plot/Platno.h"
+#include "plot/Porovnani.h"
+#include "plot/Vzhled.h"
 #include "plot/Preklad.h"
 #include "plot/ZaznamLetu.h"
 
@@ -82,6 +84,14 @@ class TGraf final : public TPozorovatelLetu {
   /// Every redraw replays the flight, as before the record (checks of the record).
   bool JenPrehranim = false;
 
+  /// How the plot looks; set before Geometrie (the projector's look moves the
+  /// value axis to make room for its texts).
+  TVzhledGrafu Vzhled = VzhledObrazovky;
+
+  /// Earlier flights drawn under the live one by every `Osy` (at most
+  /// NejvicPorovnani); none by default, and the plot is then as without them.
+  std::vector<TPorovnavanyLet> Porovnani;
+
   /// Texts drawn by steps and interventions since the last `Osy`, in order.
   std::vector<TPopisek> Popisky;
 
@@ -133,6 +143,16 @@ class TGraf final : public TPozorovatelLetu {
   struct TBod {
     int x = 0, yVysky = 0, yRychlosti = 0, yZrychleni = 0, yTeploty = 0;
   };
+  /// The comparison flights' traces and their legend (plot/Porovnani.cpp).
+  void KresliPorovnani();
+  /// The described look's extras: the quantities' legend, the scale values.
+  void KresliPopisy();
+  /// A design offset or size in pixels, scaled with the texts.
+  int Z(int Pixelu) const;
+  /// A design text size in points, scaled so.
+  int Body(int Body) const;
+  /// Sets the pen's colour, and its style where it differs from the last.
+  void Pero(TBarva Barva, TStylPera Styl = TStylPera::psSolid);
   void Varovani(int Dy, const char* Text, double Cas);
   /// Draws Text in the program's language (Jednotka, when given, after it) and
   /// keeps it as written.
@@ -141,7 +161,7 @@ class TGraf final : public TPozorovatelLetu {
   /// The velocity, acceleration and temperature segments of a step.
   void Useky(const TBod& A, const TBod& B);
   /// The peak labels a step from A to B writes.
-  void PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Z);
+  void PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Zn);
   /// The warning of an event, as drawn where it happened.
   void KresliUdalost(const TUdalostLetu& u);
   /// Every recorded value inside the current ranges: the record draws as a
@@ -157,6 +177,7 @@ class TGraf final : public TPozorovatelLetu {
   TPlatno& Platno;
   TOvladaniLetu* Ovladani;
   bool RozsahZmenen = false;  ///< a replayed step widened a range
+  TStylPera StylPera_ = TStylPera::psSolid;  ///< as last set on the canvas
   TZaznamLetu Zaznam_;
   bool ZeZaznamu_ = false;
 };

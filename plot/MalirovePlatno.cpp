@@ -77,6 +77,7 @@ QRectF TMalirovePlatno::Oblast() const {
 void TMalirovePlatno::NastavStetec(TBarva b) { Stetec_ = b; }
 void TMalirovePlatno::NastavPero(TBarva b) { Pero_ = b; }
 void TMalirovePlatno::NastavStylPera(TStylPera Styl) { Styl_ = Styl; }
+void TMalirovePlatno::NastavSirkuPera(int Pixelu) { SirkaPera_ = std::max(1, Pixelu); }
 void TMalirovePlatno::NastavBarvuPisma(TBarva b) { BarvaPisma_ = b; }
 void TMalirovePlatno::NastavVelikostPisma(int Body) { Body_ = Body; }
 
@@ -111,15 +112,16 @@ void TMalirovePlatno::FillRect(int Vlevo, int Nahore, int Vpravo, int Dole) {
     return false;
   });
   Uzavri();
-  TPolozka p{TDruh::Obdelnik, Stetec_, {}, TStylPera::psSolid, 0, r, {}, {}, {}};
+  TPolozka p{TDruh::Obdelnik, Stetec_, {}, TStylPera::psSolid, 0, r, {}, {}, {}, 1};
   Polozky_.push_back(std::move(p));
 }
 
 TMalirovePlatno::TPolozka& TMalirovePlatno::CaryPera() {
   for (const TOtevrena& o : Otevrene_)
-    if (o.Barva == Pero_ && o.Styl == Styl_) return Polozky_[o.Index];
-  Polozky_.push_back(TPolozka{TDruh::Cary, Pero_, {}, Styl_, 0, {}, {}, {}, {}});
-  Otevrene_.push_back({Pero_, Styl_, Polozky_.size() - 1});
+    if (o.Barva == Pero_ && o.Styl == Styl_ && o.SirkaPera == SirkaPera_)
+      return Polozky_[o.Index];
+  Polozky_.push_back(TPolozka{TDruh::Cary, Pero_, {}, Styl_, 0, {}, {}, {}, {}, SirkaPera_});
+  Otevrene_.push_back({Pero_, Styl_, SirkaPera_, Polozky_.size() - 1});
   return Polozky_.back();
 }
 
@@ -163,7 +165,7 @@ void TMalirovePlatno::TextOut(int x, int y, const std::string& Text) {
   const QFontMetricsF m(Pismo(Body_));
   const QRectF Box(QPointF(x, Nahore), QSizeF(m.horizontalAdvance(t), m.height()));
   Polozky_.push_back(TPolozka{
-      TDruh::Text, BarvaPisma_, Stetec_, TStylPera::psSolid, Body_, Box, Box.topLeft(), t, {}});
+      TDruh::Text, BarvaPisma_, Stetec_, TStylPera::psSolid, Body_, Box, Box.topLeft(), t, {}, 1});
 }
 
 void TMalirovePlatno::Dokonci(QPainter& Malir) {
@@ -179,8 +181,14 @@ void TMalirovePlatno::Dokonci(QPainter& Malir) {
         Malir.fillRect(p.Obdelnik, Barva(p.Barva));
         break;
       case TDruh::Cary: {
-        QPen Pero(Barva(p.Barva), Sirka);
-        if (p.Styl == TStylPera::psDot) {
+        QPen Pero(Barva(p.Barva), Sirka * p.SirkaPera);
+        if (const TVzorPera Vzor = VzorPera(p.Styl); Vzor.Pocet > 0) {
+          // The image canvas's pattern, in pen widths; a polyline keeps its phase.
+          QList<qreal> Vzorek;
+          for (int i = 0; i < Vzor.Pocet; ++i) Vzorek.append(Vzor.Useky[i] / Sirka);
+          Pero.setDashPattern(Vzorek);
+          Pero.setCapStyle(Qt::FlatCap);
+        } else if (p.Styl == TStylPera::psDot) {
           // One pixel on, one off, as the image canvas dots; in pen widths.
           Pero.setDashPattern({1 / Sirka, 1 / Sirka});
           Pero.setCapStyle(Qt::FlatCap);

@@ -43,6 +43,7 @@ class TMalirovePlatno final : public TPlatno {
   void FillRect(int Vlevo, int Nahore, int Vpravo, int Dole) override;
   void NastavPero(TBarva Barva) override;
   void NastavStylPera(TStylPera Styl) override;
+  void NastavSirkuPera(int Pixelu) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void NastavBarvuPisma(TBarva Barva) override;
@@ -62,6 +63,7 @@ class TMalirovePlatno final : public TPlatno {
     QPointF Roh;      // a text's top-left corner
     QString Text;
     std::vector<std::vector<QPointF>> Cary;  // polylines of one pen
+    int SirkaPera = 1;                       // of lines, band pixels
   };
 
   /// The polyline item of the current pen since the last fill or text.
@@ -79,11 +81,13 @@ class TMalirovePlatno final : public TPlatno {
   struct TOtevrena {
     TBarva Barva;
     TStylPera Styl;
+    int SirkaPera;
     std::size_t Index;
   };
   std::vector<TOtevrena> Otevrene_;
   TBarva Stetec_{}, Pero_{}, BarvaPisma_{};
   TStylPera Styl_ = TStylPera::psSolid;
+  int SirkaPera_ = 1;
   int Body_ = 8;
   int PeroX_ = 0, PeroY_ = 0;
 };

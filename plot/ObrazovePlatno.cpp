@@ -138,14 +138,25 @@ void TObrazovePlatno::NastavPero(TBarva Barva) { Pero_ = Pixel(Barva); }
 
 void TObrazovePlatno::NastavStylPera(TStylPera Styl) { Styl_ = Styl; }
 
+void TObrazovePlatno::NastavSirkuPera(int Pixelu) { SirkaPera_ = std::max(1, Pixelu); }
+
 void TObrazovePlatno::MoveTo(int x, int y) {
   PeroX_ = x;
   PeroY_ = y;
 }
 
 void TObrazovePlatno::LineTo(int x, int y) {
-  Cara(Zarizeni(PeroX_), Zarizeni(std::int64_t{PeroY_} - Pocatek_), Zarizeni(x),
-       Zarizeni(std::int64_t{y} - Pocatek_));
+  const std::int64_t x0 = Zarizeni(PeroX_), y0 = Zarizeni(std::int64_t{PeroY_} - Pocatek_);
+  const std::int64_t x1 = Zarizeni(x), y1 = Zarizeni(std::int64_t{y} - Pocatek_);
+  if (SirkaPera_ == 1) {
+    Cara(x0, y0, x1, y1);
+  } else {
+    // A wide pen: the line drawn again beside itself across its main axis.
+    const bool PodleX = std::abs(x1 - x0) >= std::abs(y1 - y0);
+    const std::int64_t Sirka = Zarizeni(SirkaPera_);
+    for (std::int64_t k = -(Sirka - 1) / 2; k <= Sirka / 2; ++k)
+      PodleX ? Cara(x0, y0 + k, x1, y1 + k) : Cara(x0 + k, y0, x1 + k, y1);
+  }
   PeroX_ = x;
   PeroY_ = y;
 }
@@ -199,6 +210,36 @@ void TObrazovePlatno::Cara(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
     for (;;) {
       *p = Barva;
       if (Zbyva-- == 0) break;
+      p += KrokHlavni;
+      Chyba += DvaA;
+      if (Chyba >= DvaB) {
+        Chyba -= DvaB;
+        p += KrokVedlejsi;
+        ++Vedlejsich;
+      }
+    }
+  } else if (const TVzorPera Vzor = VzorPera(Styl_); Vzor.Pocet > 0) {
+    // The dash pattern is laid along the segment's main axis by position, in
+    // units of the pen's width: a trace of short segments keeps it, and so
+    // does each of several traces drawn step by step in turn.
+    std::int64_t Delka = 0;
+    for (int i = 0; i < Vzor.Pocet; ++i) Delka += Vzor.Useky[i];
+    const std::int64_t Jednotka = SirkaPera_ == 1 ? 1 : Zarizeni(SirkaPera_);
+    const auto Zapnuto = [&](std::int64_t Poloha) {
+      std::int64_t f = (Poloha / Jednotka) % Delka;
+      if (f < 0) f += Delka;
+      for (int i = 0; i < Vzor.Pocet; ++i) {
+        if (f < Vzor.Useky[i]) return i % 2 == 0;
+        f -= Vzor.Useky[i];
+      }
+      return false;
+    };
+    std::int64_t Poloha = PodleX ? x : y;
+    const int Smer = PodleX ? sx : sy;
+    for (;;) {
+      if (Zapnuto(Poloha)) *p = Barva;
+      if (Zbyva-- == 0) break;
+      Poloha += Smer;
       p += KrokHlavni;
       Chyba += DvaA;
       if (Chyba >= DvaB) {

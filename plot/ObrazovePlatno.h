@@ -51,6 +51,7 @@ class TObrazovePlatno final : public TPlatno {
   void FillRect(int Vlevo, int Nahore, int Vpravo, int Dole) override;
   void NastavPero(TBarva Barva) override;
   void NastavStylPera(TStylPera Styl) override;
+  void NastavSirkuPera(int Pixelu) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void NastavBarvuPisma(TBarva Barva) override;
@@ -83,6 +84,7 @@ class TObrazovePlatno final : public TPlatno {
   std::uint32_t Stetec_ = 0xff000000u, Pero_ = 0xff000000u;
   TBarva BarvaPisma_{};
   TStylPera Styl_ = TStylPera::psSolid;
+  int SirkaPera_ = 1;  // logical pixels
   int Body_ = 8;
   std::map<int, TPismo> Pisma_;    // by device pixel size
   const TPismo* Pismo_ = nullptr;  // for Body_, once asked for

@@ -12,7 +12,38 @@ struct TBarva {
   friend bool operator==(const TBarva&, const TBarva&) = default;
 };
 
-enum class TStylPera : std::uint8_t { psSolid, psDot };
+enum class TStylPera : std::uint8_t {
+  psSolid,
+  psDot,
+  // Dash patterns (the comparison flights', the projector's traces), laid
+  // by position along a line's main axis, in units of the pen's width, so a
+  // trace of short segments keeps its pattern.
+  psDash,        ///< 6 on, 3 off
+  psDashDot,     ///< 6 on, 2 off, 1 on, 2 off
+  psDashDotDot,  ///< 6 on, 2 off, 1 on, 2 off, 1 on, 2 off
+  psLongDash,    ///< 12 on, 4 off
+};
+
+/// The on and off runs of a dashed style, in pixels, first on; empty for
+/// psSolid and psDot.
+struct TVzorPera {
+  std::uint8_t Useky[6] = {};
+  std::uint8_t Pocet = 0;
+};
+constexpr TVzorPera VzorPera(TStylPera Styl) {
+  switch (Styl) {
+    case TStylPera::psDash:
+      return {{6, 3}, 2};
+    case TStylPera::psDashDot:
+      return {{6, 2, 1, 2}, 4};
+    case TStylPera::psDashDotDot:
+      return {{6, 2, 1, 2, 1, 2}, 6};
+    case TStylPera::psLongDash:
+      return {{12, 4}, 2};
+    default:
+      return {};
+  }
+}
 
 class TPlatno {
  public:
@@ -24,6 +55,8 @@ class TPlatno {
   /// Pen.Color and Pen.Style of the 1-pixel pen.
   virtual void NastavPero(TBarva Barva) = 0;
   virtual void NastavStylPera(TStylPera Styl) = 0;
+  /// The pen's width in pixels (1 unless set); a canvas may ignore it.
+  virtual void NastavSirkuPera(int Pixelu) { (void)Pixelu; }
   /// MoveTo / LineTo: LineTo draws from the current position to (x, y), not
   /// setting (x, y) itself, and makes (x, y) current.
   virtual void MoveTo(int x, int y) = 0;

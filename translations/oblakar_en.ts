@@ -496,6 +496,46 @@
 <context>
     <name>TGraf</name>
     <message>
+        <source>výška</source>
+        <translation>altitude</translation>
+    </message>
+    <message>
+        <source>rychlost</source>
+        <translation>velocity</translation>
+    </message>
+    <message>
+        <source>zrychlení</source>
+        <translation>acceleration</translation>
+    </message>
+    <message>
+        <source>teplota</source>
+        <translation>temperature</translation>
+    </message>
+    <message>
+        <source>objem</source>
+        <translation>volume</translation>
+    </message>
+    <message>
+        <source>největší objem</source>
+        <translation>largest volume</translation>
+    </message>
+    <message>
+        <source>hmotnost</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>tlak</source>
+        <translation>pressure</translation>
+    </message>
+    <message>
+        <source>interval</source>
+        <translation>interval</translation>
+    </message>
+    <message>
+        <source>zásahů</source>
+        <translation>interventions</translation>
+    </message>
+    <message>
         <source> km</source>
         <translation> km</translation>
     </message>
@@ -1285,6 +1325,326 @@ is written whole by then.
     <message>
         <source>zásah v kroku %1 nepokračuje v letu ze souboru %2, který má už %3 kroků; zásahy k letu ze souboru musí mít krok aspoň %3</source>
         <translation>the intervention at step %1 does not continue the flight of the file %2, which has %3 steps already; interventions to a flight from a file must have a step of at least %3</translation>
+    </message>
+</context>
+<context>
+    <name>oblakar::TOknoSerie</name>
+    <message>
+        <source>Tabulku nejde uložit do „%1“.</source>
+        <translation>The table cannot be saved to “%1”.</translation>
+    </message>
+    <message>
+        <source>chyba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>časový limit</source>
+        <translation>time limit</translation>
+    </message>
+    <message>
+        <source>přistál</source>
+        <translation>landed</translation>
+    </message>
+    <message>
+        <source>chyba výpočtu</source>
+        <translation>calculation error</translation>
+    </message>
+    <message>
+        <source>letí</source>
+        <translation>flying</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>konec</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>čas konce [s]</source>
+        <translation>end time [s]</translation>
+    </message>
+    <message>
+        <source>kroky</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>vrchol [km]</source>
+        <translation>peak [km]</translation>
+    </message>
+    <message>
+        <source>čas vrcholu [s]</source>
+        <translation>peak time [s]</translation>
+    </message>
+    <message>
+        <source>strop [km]</source>
+        <translation>ceiling [km]</translation>
+    </message>
+    <message>
+        <source>největší rychlost [m/s]</source>
+        <translation>highest velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>nejmenší rychlost [m/s]</source>
+        <translation>lowest velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>výška na konci [km]</source>
+        <translation>final altitude [km]</translation>
+    </message>
+    <message>
+        <source>rychlost na konci [m/s]</source>
+        <translation>final velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>objem na konci [m³]</source>
+        <translation>final volume [m³]</translation>
+    </message>
+    <message>
+        <source>zátěž na konci [kg]</source>
+        <translation>final ballast [kg]</translation>
+    </message>
+    <message>
+        <source>Série letů</source>
+        <translation>Series of flights</translation>
+    </message>
+    <message>
+        <source>Objem vodíku [m³]</source>
+        <translation>Hydrogen volume [m³]</translation>
+    </message>
+    <message>
+        <source>Největší objem [m³]</source>
+        <translation>Largest volume [m³]</translation>
+    </message>
+    <message>
+        <source>Hmotnost bez vodíku [kg]</source>
+        <translation>Mass without hydrogen [kg]</translation>
+    </message>
+    <message>
+        <source>Tlak u země [Pa]</source>
+        <translation>Ground pressure [Pa]</translation>
+    </message>
+    <message>
+        <source>Časový interval řešení [ms]</source>
+        <translation>Solution interval [ms]</translation>
+    </message>
+    <message>
+        <source>odhozu zátěže</source>
+        <translation>ballast drop</translation>
+    </message>
+    <message>
+        <source>vypuštění vodíku</source>
+        <translation>hydrogen release</translation>
+    </message>
+    <message>
+        <source>Krok %1. zásahu (%2)</source>
+        <translation>Step of intervention %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Podíl %1. zásahu (%2)</source>
+        <translation>Share of intervention %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Měněná veličina:</source>
+        <translation>Varied quantity:</translation>
+    </message>
+    <message>
+        <source>Od:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Do:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Počet letů:</source>
+        <translation>Number of flights:</translation>
+    </message>
+    <message>
+        <source>&amp;Spustit sérii</source>
+        <translation>&amp;Run series</translation>
+    </message>
+    <message>
+        <source>Graf sloupce:</source>
+        <translation>Plot column:</translation>
+    </message>
+    <message>
+        <source>&amp;Porovnat vybrané</source>
+        <translation>&amp;Compare selected</translation>
+    </message>
+    <message>
+        <source>&amp;Exportovat do CSV…</source>
+        <translation>&amp;Export to CSV…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Exportovat tabulku série</source>
+        <translation>Export the series table</translation>
+    </message>
+    <message>
+        <source>Data CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <source>Od a Do musí být čísla.</source>
+        <translation>From and To must be numbers.</translation>
+    </message>
+    <message>
+        <source>Sérii nejde spustit: %1.</source>
+        <translation>The series cannot be run: %1.</translation>
+    </message>
+    <message>
+        <source>Létají lety série…</source>
+        <translation>Flying the series…</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> podle hodnoty</source>
+        <translation> against the value</translation>
+    </message>
+</context>
+<context>
+    <name>oblakar::TModelTabulky</name>
+    <message>
+        <source>Čas [s]</source>
+        <translation>Time [s]</translation>
+    </message>
+    <message>
+        <source>Výška [km]</source>
+        <translation>Altitude [km]</translation>
+    </message>
+    <message>
+        <source>Rychlost [m/s]</source>
+        <translation>Velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Zrychlení [m/s²]</source>
+        <translation>Acceleration [m/s²]</translation>
+    </message>
+    <message>
+        <source>Teplota [°C]</source>
+        <translation>Temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Objem [m³]</source>
+        <translation>Volume [m³]</translation>
+    </message>
+</context>
+<context>
+    <name>oblakar::TTabulkaHodnot</name>
+    <message>
+        <source>Tabulka hodnot</source>
+        <translation>Table of values</translation>
+    </message>
+    <message>
+        <source>&amp;Rozestup řádků:</source>
+        <translation>Row &amp;spacing:</translation>
+    </message>
+    <message>
+        <source>každý krok</source>
+        <translation>every step</translation>
+    </message>
+    <message>
+        <source>1 s</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>10 s</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>60 s</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>Rozestup řádků</source>
+        <translation>Row spacing</translation>
+    </message>
+    <message>
+        <source>Hodnoty letu</source>
+        <translation>Values of the flight</translation>
+    </message>
+    <message>
+        <source>Čas, výška, rychlost, zrychlení, teplota a objem letu po řádcích; šipky posouvají i kurzor grafu.</source>
+        <translation>The flight's time, altitude, velocity, acceleration, temperature and volume by rows; the arrow keys also move the plot's cursor.</translation>
+    </message>
+</context>
+<context>
+    <name>Pristupnost</name>
+    <message>
+        <source>Podíl odhazované zátěže</source>
+        <translation>Share of the ballast to drop</translation>
+    </message>
+    <message>
+        <source>Hmotnost odhazované zátěže v kilogramech</source>
+        <translation>Mass of the ballast to drop in kilograms</translation>
+    </message>
+    <message>
+        <source>Podíl vypouštěného vodíku</source>
+        <translation>Share of the hydrogen to release</translation>
+    </message>
+    <message>
+        <source>Objem vypouštěného vodíku v metrech krychlových</source>
+        <translation>Volume of the hydrogen to release in cubic metres</translation>
+    </message>
+    <message>
+        <source>Zbylá zátěž v kilogramech</source>
+        <translation>Remaining ballast in kilograms</translation>
+    </message>
+    <message>
+        <source>Časový interval řešení v milisekundách</source>
+        <translation>Solution interval in milliseconds</translation>
+    </message>
+    <message>
+        <source>Zobrazovat hodnoty po tolika intervalech</source>
+        <translation>Show the values every so many intervals</translation>
+    </message>
+    <message>
+        <source>Výška v kilometrech</source>
+        <translation>Altitude in kilometres</translation>
+    </message>
+    <message>
+        <source>Rychlost v metrech za sekundu</source>
+        <translation>Velocity in metres per second</translation>
+    </message>
+    <message>
+        <source>Zrychlení v metrech za sekundu na druhou</source>
+        <translation>Acceleration in metres per second squared</translation>
+    </message>
+    <message>
+        <source>Objem v metrech krychlových</source>
+        <translation>Volume in cubic metres</translation>
+    </message>
+    <message>
+        <source>Teplota ve stupních Celsia</source>
+        <translation>Temperature in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>Čas letu v sekundách</source>
+        <translation>Flight time in seconds</translation>
+    </message>
+    <message>
+        <source>Stav letu</source>
+        <translation>State of the flight</translation>
+    </message>
+    <message>
+        <source>Graf letu</source>
+        <translation>Flight plot</translation>
+    </message>
+    <message>
+        <source>Čas %1 s, výška %2 km, rychlost %3 m/s, zrychlení %4 m/s², teplota %5 °C, %6</source>
+        <translation>Time %1 s, altitude %2 km, velocity %3 m/s, acceleration %4 m/s², temperature %5 °C, %6</translation>
+    </message>
+    <message>
+        <source>; vrchol %1 km v %2 s</source>
+        <translation>; peak %1 km at %2 s</translation>
     </message>
 </context>
 </TS>
