@@ -927,6 +927,10 @@
         <source>Tisk se nepodařilo spustit: tiskárna není dostupná.</source>
         <translation>Printing could not start: no printer is available.</translation>
     </message>
+    <message>
+        <source>Tisk do souboru „%1“ se nepodařilo spustit: do této složky nebo souboru nejde zapisovat.</source>
+        <translation>Printing to “%1” could not start: this folder or file is not writable.</translation>
+    </message>
 </context>
 <context>
     <name>Volby</name>

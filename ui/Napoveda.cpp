@@ -15,6 +15,7 @@
 #include "ui/OModelu.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Zpravy.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ void Popis(QWidget* Koren, const char* Jmeno, const QString& Text,
            std::initializer_list<const char*> Popisky = {}) {
   if (auto* w = Koren->findChild<QWidget*>(QLatin1String(Jmeno))) {
     if (qobject_cast<QLineEdit*>(w)) w->setProperty("popis", Text);
-    w->setToolTip(Text);
+    w->setToolTip(oblakar::ui::TipJakoText(Text));
   }
   for (const char* p : Popisky)
-    if (auto* l = Koren->findChild<QWidget*>(QLatin1String(p))) l->setToolTip(Text);
+    if (auto* l = Koren->findChild<QWidget*>(QLatin1String(p)))
+      l->setToolTip(oblakar::ui::TipJakoText(Text));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
@@ -30,6 +29,7 @@
 #include "ui/Udaj.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Zpravy.h"
 
 using oblakar::TSouborLetu;
 
@@ -107,7 +107,7 @@ void TForm1::VytvorNabidkuSouboru() {
   if (!VyberSoubor) VyberSoubor = [this](TVolbaSouboru v) { return VyberSouborDialogem(v); };
   if (!Upozorni)
     Upozorni = [this](const QString& Titulek, const QString& Text) {
-      QMessageBox::warning(this, Titulek, Text);
+      oblakar::ui::Varuj(this, Titulek, Text);
     };
 
   const auto akce = [this](const char* Jmeno, const QString& Text, auto Obsluha,

@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -27,6 +26,7 @@
 #include "plot/MalirovePlatno.h"
 #include "plot/Pas.h"
 #include "ui/Formaty.h"
+#include "ui/Zpravy.h"
 
 namespace oblakar {
 
@@ -450,7 +450,7 @@ TTiskOkna::TTiskOkna(QWidget* Okno, const oblakar::TLet& Let)
     d.setWindowTitle(tr("Tisk letu"));
     return d.exec() == QDialog::Accepted;
   };
-  OznamChybu = [this](const QString& t) { QMessageBox::warning(Okno_, tr("Oblakar"), t); };
+  OznamChybu = [this](const QString& t) { oblakar::ui::Varuj(Okno_, tr("Oblakar"), t); };
   Dnes = [] { return QDate::currentDate(); };
 }
 
@@ -463,8 +463,13 @@ void TTiskOkna::Tiskni() {
   QPrinter p(QPrinter::HighResolution);
   oblakar::NastavTiskarnu(p);
   if (!VyberTiskarnu(p)) return;
-  if (!oblakar::VytiskniLet(p, Let_, Dnes()))
-    OznamChybu(tr("Tisk se nepodařilo spustit: tiskárna není dostupná."));
+  if (oblakar::VytiskniLet(p, Let_, Dnes())) return;
+  // A print into a file names the file, which is what could not be written.
+  OznamChybu(p.outputFileName().isEmpty()
+                 ? tr("Tisk se nepodařilo spustit: tiskárna není dostupná.")
+                 : tr("Tisk do souboru „%1“ se nepodařilo spustit: do této složky nebo souboru "
+                      "nejde zapisovat.")
+                       .arg(p.outputFileName()));
 }
 
 bool TTiskOkna::ExportujPdf() {
