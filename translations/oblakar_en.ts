@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Meritko</name>
+    <message>
+        <source>%1 neudává měřítko od %2 do %3, okno se ukáže bez této proměnné</source>
+        <translation>%1 is no scale from %2 to %3; the window is shown without this variable</translation>
+    </message>
+</context>
+<context>
     <name>OModelu</name>
     <message>
         <source>&lt;h2&gt;Model letu balónu&lt;/h2&gt;&lt;p&gt;Program počítá svislý let balónu naplněného vodíkem. Balón se pohybuje jen nahoru a dolů a působí na něj tři síly: vztlak vzduchu, odpor vzduchu a tíha. Z nich program určí zrychlení a pohyb počítá po malých časových krocích Δt (pole „Časový interval řešení“, výchozí 100 ms = 0.1 s).&lt;/p&gt;</source>
@@ -1289,6 +1296,62 @@ is written whole by then.
     <message>
         <source>zásah v kroku %1 nepokračuje v letu ze souboru %2, který má už %3 kroků; zásahy k letu ze souboru musí mít krok aspoň %3</source>
         <translation>the intervention at step %1 does not continue the flight of the file %2, which has %3 steps already; interventions to a flight from a file must have a step of at least %3</translation>
+    </message>
+</context>
+<context>
+    <name>Zadani</name>
+    <message>
+        <source>Použití: oblakar [volby] [SOUBOR]
+Otevře okno simulátoru svislého letu vodíkového balónu; se SOUBOREM letu
+(*.oblakar, jak ho okno ukládá) v něm otevře uložený let.
+
+  --jazyk KÓD     jazyk textů okna, cs nebo en (výchozí podle systému)
+  -h, --help      vypíše tuto nápovědu a skončí
+  --version       vypíše verzi a skončí
+  --              další argument je SOUBOR, i když začíná „-“
+
+Obecné volby knihovny Qt: -platform, -platformpluginpath, -platformtheme,
+-plugin, -display, -style, -stylesheet, -qwindowgeometry, -qwindowtitle,
+-qwindowicon, -session a -reverse.
+
+Nápověda a verze se vypíšou, jen jsou-li ostatní volby správné; ony
+i chybné volání displej nepotřebují a okno neotevřou.
+Návratové kódy:
+  0  okno bylo zavřeno, nebo byla vypsána nápověda či verze
+  2  chybné volání: neznámá volba, druhý soubor, neznámý jazyk (jeden
+     řádek na standardní chybový výstup)
+  4  nápovědu nebo verzi nelze zapsat na standardní výstup
+</source>
+        <translation>Usage: oblakar [options] [FILE]
+Opens the window of the simulator of a hydrogen balloon's vertical flight;
+with a flight FILE (*.oblakar, as the window saves it), opens that flight.
+
+  --jazyk CODE    language of the window's texts, cs or en (default: the
+                  system's)
+  -h, --help      prints this help and exits
+  --version       prints the version and exits
+  --              the next argument is the FILE, even if it starts with “-”
+
+General options of the Qt library: -platform, -platformpluginpath,
+-platformtheme, -plugin, -display, -style, -stylesheet, -qwindowgeometry,
+-qwindowtitle, -qwindowicon, -session and -reverse.
+
+The help and the version are printed only if the other options are valid;
+they and a malformed call need no display and open no window.
+Exit codes:
+  0  the window was closed, or the help or the version was printed
+  2  malformed call: an unknown option, a second file, an unknown language
+     (one line on standard error)
+  4  the help or the version cannot be written to standard output
+</translation>
+    </message>
+    <message>
+        <source>název souboru letu je prázdný</source>
+        <translation>the flight file's name is empty</translation>
+    </message>
+    <message>
+        <source>u volby %1 chybí hodnota</source>
+        <translation>option %1 needs a value</translation>
     </message>
 </context>
 </TS>
