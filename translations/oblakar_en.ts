@@ -61,6 +61,10 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>Obrázek nejde nakreslit: v systému chybí písmo pro texty grafu.</source>
+        <translation>The image cannot be drawn: the system has no font for the plot's texts.</translation>
+    </message>
+    <message>
         <source>Sou&amp;bor</source>
         <translation>&amp;File</translation>
     </message>
@@ -1241,6 +1245,10 @@ is written whole by then.
 </context>
 <context>
     <name>Vystup</name>
+    <message>
+        <source>obrázek nelze nakreslit: v systému chybí písmo pro texty grafu</source>
+        <translation>the image cannot be drawn: the system has no font for the plot's texts</translation>
+    </message>
     <message>
         <source>na disku není místo</source>
         <translation>no space left on the disk</translation>
