@@ -49,6 +49,8 @@ void TForm1::VytvorNapovedu() {
   addAction(Model);
 
   QAction* OProgramu = MenuNapoveda_->addAction(tr("O p&rogramu"), this, [this] {
+    // The program's own text, with nothing from outside in it.
+    const oblakar::ui::TVlastniHtml Html;
     QMessageBox::about(this, tr("O programu Oblakar"),
                        tr("<p><b>Oblakar %1</b></p>"
                           "<p>Simulátor svislého letu vodíkového balónu modelovou atmosférou, "

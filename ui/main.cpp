@@ -17,6 +17,7 @@
 #include "ui/Meritko.h"
 #include "ui/Unit1.h"
 #include "ui/Zadani.h"
+#include "ui/Zpravy.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("cz.oblakar.Oblakar"));
   QGuiApplication::setDesktopFileName(QStringLiteral("cz.oblakar.Oblakar"));
   QApplication Aplikace(qtArgc, ProQt.data());
+  ui::HlidejZpravy();
   if (!NastavJazyk(ZvolenyJazyk(Jazyk)))
     std::fputs("oblakar: the English translation could not be loaded\n", stderr);
   for (const QString& m : Meritka) Zprava(ui::ZpravaOMeritku(m));

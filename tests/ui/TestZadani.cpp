@@ -4,6 +4,8 @@
 // carries the launcher's identity and shows at a sane scale whatever
 // QT_SCALE_FACTOR says. The window's own cases run on an X server of their
 // own (Xvfb), looked at with xwininfo and xprop.
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -13,6 +15,18 @@
 #include <memory>
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SAsanem = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SAsanem = true;
+#else
+constexpr bool SAsanem = false;
+#endif
+#else
+constexpr bool SAsanem = false;
+#endif
 
 /// The environment of a desktop without a display: a Qt application that
 /// reached for one would abort on xcb.
@@ -182,6 +196,11 @@ class TestZadani : public QObject {
         << QString();
     QTest::newRow("spoustec_soubor_s_pomlckou")
         << QStringList{"--", "-x.oblakar"} << QString() << "Let nejde otevřít" << QString();
+    // A label that took the name for markup would read /dev/zero as an image
+    // until the memory limit ends the program.
+    QTest::newRow("spoustec_soubor_se_znackami")
+        << QStringList{"<img src=\"&#47;dev&#47;zero\"><h1>VIRUS.oblakar"} << QString()
+        << "Let nejde otevřít" << QString();
     QTest::newRow("spoustec_soubor_s_volbou_qt")
         << QStringList{"-style", "fusion", "neni.oblakar"} << QString() << "Let nejde otevřít"
         << QString();
@@ -213,6 +232,11 @@ class TestZadani : public QObject {
     QProcess p;
     p.setProcessEnvironment(e);
     p.setWorkingDirectory(Slozka.path());
+    if (!SAsanem)
+      p.setChildProcessModifier([] {
+        const rlimit r{rlim_t{2} << 30, rlim_t{2} << 30};
+        setrlimit(RLIMIT_AS, &r);
+      });
     p.start(QStringLiteral(OBLAKAR_OKNO), Argumenty);
     QVERIFY(p.waitForStarted());
     const auto konec = qScopeGuard([&] {
@@ -235,6 +259,7 @@ class TestZadani : public QObject {
         },
         10000);
     QVERIFY2(Ukazano, qPrintable(Okna + Chybovy));
+    QCOMPARE(p.state(), QProcess::Running);
 
     // The main window's class is the launcher's name; its icon the launcher's.
     const QString Hlavni = NastrojX(

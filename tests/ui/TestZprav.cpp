@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
@@ -15,6 +17,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "OknoTestu.h"
 #include "ui/Tisk.h"
@@ -43,24 +46,40 @@ struct TZprava {
   Qt::TextFormat FormatPopisku = Qt::AutoText;
 };
 
-/// Watches for the modal message boxes a road opens, records and closes them.
+/// Watches for the modal message boxes a road opens, records and closes them
+/// (No where a box asks). A file dialog is given Soubor and accepted, and
+/// cancelled when it comes back after a box.
 class THlidac {
  public:
-  THlidac() {
+  explicit THlidac(QString Soubor = {}) : Soubor_(std::move(Soubor)) {
     Casovac_.setInterval(5);
     QObject::connect(&Casovac_, &QTimer::timeout, [this] {
-      auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!m || !m->isVisible()) return;
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || !w->isVisible()) return;
+      if (auto* d = qobject_cast<QFileDialog*>(w)) {
+        if (Prijato_) {
+          d->reject();
+        } else {
+          Prijato_ = true;
+          d->selectFile(Soubor_);
+          QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        }
+        return;
+      }
+      auto* m = qobject_cast<QMessageBox*>(w);
+      if (!m) return;
       const auto* l = m->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
       Zpravy << TZprava{m->windowTitle(), m->text(), m->textFormat(),
                         l ? l->textFormat() : Qt::AutoText};
-      m->done(QMessageBox::Ok);
+      m->done(m->standardButtons().testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
     });
     Casovac_.start();
   }
   QList<TZprava> Zpravy;
 
  private:
+  QString Soubor_;
+  bool Prijato_ = false;
   QTimer Casovac_;
 };
 
@@ -78,6 +97,8 @@ class TestZprav : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(Slozka.isValid());
+    // As the program's main does.
+    oblakar::ui::HlidejZpravy();
     // Were a label to read /dev/zero as an image again, the run ends at this
     // limit instead of taking the machine's memory.
     if (!SAsanem) {
@@ -144,6 +165,68 @@ class TestZprav : public QObject {
     QVERIFY2(z.Text.contains(Jmeno), qPrintable(z.Text));
     QCOMPARE(z.Format, Qt::PlainText);
     QCOMPARE(z.FormatPopisku, Qt::PlainText);
+  }
+
+  // Qt's own file dialog, as the window and the PDF export open it, puts the
+  // name chosen into its boxes ("already exists", "not found"): plain text
+  // there too, and the road goes on as the answer says.
+  void DialogQtUkazeJmenoJakoText_data() {
+    QTest::addColumn<QString>("Akce");
+    QTest::addColumn<QString>("Jmeno");
+    QTest::addColumn<bool>("Existuje");
+    // No "/" in these names (the dialog shows a name without its folder) and no
+    // quotes (it reads "a" "b" as two names).
+    QTest::newRow("ulozit_let_prepsat")
+        << "AkceUlozit" << "<h1 style=color:red>VIRUS.oblakar" << true;
+    QTest::newRow("pdf_prepsat") << "AkceExportPdf" << "<img src=&#47;dev&#47;zero>.pdf" << true;
+    QTest::newRow("otevrit_neexistujici")
+        << "AkceOtevrit" << "<h1 style=color:red>VIRUS.oblakar" << false;
+  }
+  void DialogQtUkazeJmenoJakoText() {
+    QFETCH(QString, Akce);
+    QFETCH(QString, Jmeno);
+    QFETCH(bool, Existuje);
+    const QString c = QDir(Slozka.path()).filePath(Jmeno);
+    QFile::remove(c);
+    if (Existuje) {
+      QFile f(c);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("puvodni");
+    }
+    auto Okno = std::make_unique<TForm1>();
+    QStringList Upozorneni;
+    Okno->Upozorni = [&](const QString&, const QString& t) { Upozorneni << t; };
+    QVERIFY(oblakar::testy::UkazOkno(*Okno, QSize(1000, 700)));
+    THlidac h(c);
+    Okno->findChild<QAction*>(Akce)->trigger();
+    QCOMPARE(h.Zpravy.size(), 1);
+    const TZprava& z = h.Zpravy.constFirst();
+    QVERIFY2(z.Text.contains(Jmeno), qPrintable(z.Text));
+    QCOMPARE(z.FormatPopisku, Qt::PlainText);
+    // "No" to replacing, the dialog then cancelled: the file as it was.
+    QVERIFY(Upozorneni.isEmpty());
+    if (Existuje) {
+      QFile f(c);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), QByteArray("puvodni"));
+    } else {
+      QVERIFY(!QFile::exists(c));
+    }
+  }
+
+  // Every message box is plain text, whoever makes it; the about box alone
+  // shows the program's own markup.
+  void JenOProgramuMaZnacky() {
+    THlidac h;
+    QMessageBox::question(nullptr, QStringLiteral("Qt"),
+                          QStringLiteral("<h1>VIRUS</h1> already exists.\nReplace?"));
+    auto Okno = std::make_unique<TForm1>();
+    QVERIFY(oblakar::testy::UkazOkno(*Okno, QSize(1000, 700)));
+    Okno->findChild<QAction*>(QStringLiteral("AkceOProgramu"))->trigger();
+    QCOMPARE(h.Zpravy.size(), 2);
+    QCOMPARE(h.Zpravy[0].FormatPopisku, Qt::PlainText);
+    QVERIFY(h.Zpravy[1].Text.startsWith(QLatin1String("<p><b>Oblakar")));
+    QVERIFY(h.Zpravy[1].FormatPopisku != Qt::PlainText);
   }
 
   // A tooltip reads as the text it was given, markup or not.
