@@ -907,6 +907,14 @@
 <context>
     <name>TTiskOkna</name>
     <message>
+        <source>Tisk nejde spustit: v systému chybí písmo pro texty stránky.</source>
+        <translation>Printing cannot start: the system has no font for the page's texts.</translation>
+    </message>
+    <message>
+        <source>PDF nejde vytvořit: v systému chybí písmo pro texty stránky.</source>
+        <translation>The PDF cannot be made: the system has no font for the page's texts.</translation>
+    </message>
+    <message>
         <source>&amp;Tisk…</source>
         <translation>&amp;Print…</translation>
     </message>

@@ -361,6 +361,18 @@ void NaZarizeni(QPainter& m, const TLet& Let, QDate Den) {
 
 }  // namespace
 
+bool ChybiPismoStranky() {
+  const QString Vzor = Tr(QT_TRANSLATE_NOOP("TTisk", "Let vodíkového balónu")) +
+                       QStringLiteral("0123456789.:%()…") + Druh(TDruhZasahu::Vypusteni) +
+                       ProcKonec(TKonec::Zem);
+  for (const bool Tucne : {false, true}) {
+    const QFontMetricsF m(Pismo(9, Tucne));
+    for (const char32_t z : Vzor.toUcs4())
+      if (!QChar::isSpace(z) && !m.inFontUcs4(z)) return true;
+  }
+  return false;
+}
+
 QByteArray PdfLetu(const TLet& Let, QDate Den) {
   QByteArray Data;
   QBuffer b(&Data);
@@ -460,6 +472,10 @@ void TTiskOkna::PridejDoNabidky(QMenu* Nabidka) const {
 }
 
 void TTiskOkna::Tiskni() {
+  if (oblakar::ChybiPismoStranky()) {
+    OznamChybu(tr("Tisk nejde spustit: v systému chybí písmo pro texty stránky."));
+    return;
+  }
   QPrinter p(QPrinter::HighResolution);
   oblakar::NastavTiskarnu(p);
   if (!VyberTiskarnu(p)) return;
@@ -473,6 +489,10 @@ void TTiskOkna::Tiskni() {
 }
 
 bool TTiskOkna::ExportujPdf() {
+  if (oblakar::ChybiPismoStranky()) {
+    OznamChybu(tr("PDF nejde vytvořit: v systému chybí písmo pro texty stránky."));
+    return false;
+  }
   QString Cesta = VyberSouborPdf();
   if (Cesta.isEmpty()) return false;
   if (QFileInfo(Cesta).suffix().isEmpty()) Cesta += QStringLiteral(".pdf");
