@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -194,6 +195,9 @@ class TestZadani : public QObject {
     QTest::newRow("spoustec_anglicky")
         << QStringList{"--jazyk", "en", "neni.oblakar"} << QString() << "The flight cannot be opened"
         << QString();
+    // The Exec line of the installed launcher, %f a file's full path.
+    QTest::newRow("spoustec_radek_exec")
+        << QStringList{"@exec", "-x.oblakar"} << QString() << "Let nejde otevřít" << QString();
     QTest::newRow("spoustec_soubor_s_pomlckou")
         << QStringList{"--", "-x.oblakar"} << QString() << "Let nejde otevřít" << QString();
     // A label that took the name for markup would read /dev/zero as an image
@@ -217,6 +221,19 @@ class TestZadani : public QObject {
     QFETCH(QString, Meritko);
     QFETCH(QString, Titulek);
     QFETCH(QString, Chyby);
+    if (Argumenty.value(0) == QLatin1String("@exec")) {
+      QFile d(QStringLiteral(OBLAKAR_SPOUSTEC));
+      QVERIFY(d.open(QIODevice::ReadOnly | QIODevice::Text));
+      QString Exec;
+      for (const QString& r : QString::fromUtf8(d.readAll()).split(QLatin1Char('\n')))
+        if (r.startsWith(QLatin1String("Exec="))) Exec = r.mid(5);
+      QStringList Slova = Exec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      QVERIFY2(Slova.value(0) == QLatin1String("oblakar"), qPrintable(Exec));
+      Slova.removeFirst();
+      const QString Soubor = QDir(Slozka.path()).filePath(Argumenty.value(1));
+      for (QString& w : Slova) w.replace(QLatin1String("%f"), Soubor);
+      Argumenty = Slova;
+    }
     for (const char* n : {"xwininfo", "xprop"})
       if (QStandardPaths::findExecutable(QLatin1String(n)).isEmpty())
         QSKIP("x11-utils (xwininfo, xprop) are not installed");
