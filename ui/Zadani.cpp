@@ -19,10 +19,12 @@ struct TVolbaQt {
 // The general options of QGuiApplication and QApplication this program
 // passes on; written with one dash or two, as Qt takes them.
 constexpr TVolbaQt VolbyQt[] = {
-    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},          {"qwindowgeometry", true},    {"qwindowtitle", true},
-    {"qwindowicon", true},     {"display", true},            {"session", true},
-    {"style", true},           {"stylesheet", true},         {"reverse", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true},
+    {"qwindowicon", true},     {"display", true},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"reverse", false},
 };
 
 /// The Qt option an argument names, or nullptr; Rovno: given as -style=X.
@@ -71,8 +73,7 @@ TZadani RozeberZadani(int argc, const char* const* argv) {
     const std::string_view a = argv[i];
     if (a == "--") {
       if (i + 1 < argc) soubor(i + 1);
-      if (z.Chyba.isEmpty() && i + 2 < argc)
-        z.Chyba = Neocekavany(text(i + 2));
+      if (z.Chyba.isEmpty() && i + 2 < argc) z.Chyba = Neocekavany(text(i + 2));
       break;
     }
     if (a == "--jazyk") {

@@ -68,11 +68,10 @@ int BezOkna(int argc, char** argv, const oblakar::TVolbaJazyka& Jazyk, bool Vyst
   }
   const QByteArray Text =
       Zadani.Napoveda ? ui::NapovedaOkna().toUtf8() : QByteArray("oblakar " OBLAKAR_VERZE "\n");
-  const bool zapsano =
-      Vystup &&
-      std::fwrite(Text.constData(), 1, static_cast<std::size_t>(Text.size()), stdout) ==
-          static_cast<std::size_t>(Text.size()) &&
-      std::fflush(stdout) == 0;
+  const bool zapsano = Vystup &&
+                       std::fwrite(Text.constData(), 1, static_cast<std::size_t>(Text.size()),
+                                   stdout) == static_cast<std::size_t>(Text.size()) &&
+                       std::fflush(stdout) == 0;
   if (!zapsano) {
     Zprava(QCoreApplication::translate("Vystup", "výstup nelze zapsat"));
     return KodChybaZapisu;

@@ -34,8 +34,8 @@ TEST_P(BezPisma, ObrazekNeniZeCtverecku) {
   {
     QFile f(konfigurace);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    const QString obsah = QString::fromUtf8(GetParam().Konfigurace)
-                              .replace(QLatin1String("{}"), adresar.path());
+    const QString obsah =
+        QString::fromUtf8(GetParam().Konfigurace).replace(QLatin1String("{}"), adresar.path());
     f.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>" +
             obsah.toUtf8() + "</fontconfig>\n");
   }
@@ -62,14 +62,26 @@ TEST_P(BezPisma, ObrazekNeniZeCtverecku) {
 INSTANTIATE_TEST_SUITE_P(
     Pisma, BezPisma,
     testing::Values(
-        TPisma{"prazdna_konfigurace", "", {"--obrazek", "{}"}, 4,
+        TPisma{"prazdna_konfigurace",
+               "",
+               {"--obrazek", "{}"},
+               4,
                "oblakar-let: obrázek nelze nakreslit: v systému chybí písmo pro texty grafu"},
-        TPisma{"slozka_bez_pisem", "<dir>{}</dir><cachedir>{}</cachedir>", {"--obrazek", "{}"}, 4,
+        TPisma{"slozka_bez_pisem",
+               "<dir>{}</dir><cachedir>{}</cachedir>",
+               {"--obrazek", "{}"},
+               4,
                "oblakar-let: obrázek nelze nakreslit: v systému chybí písmo pro texty grafu"},
-        TPisma{"anglicky", "", {"--jazyk", "en", "--obrazek", "{}"}, 4,
+        TPisma{"anglicky",
+               "",
+               {"--jazyk", "en", "--obrazek", "{}"},
+               4,
                "oblakar-let: the image cannot be drawn: the system has no font for the plot's "
                "texts"},
-        TPisma{"souhrn_s_obrazkem", "", {"--souhrn", "--obrazek", "{}"}, 4,
+        TPisma{"souhrn_s_obrazkem",
+               "",
+               {"--souhrn", "--obrazek", "{}"},
+               4,
                "oblakar-let: obrázek nelze nakreslit: v systému chybí písmo pro texty grafu"},
         TPisma{"bez_obrazku_pismo_netreba", "", {"--souhrn"}, 0, nullptr}),
     [](const testing::TestParamInfo<TPisma>& i) { return std::string(i.param.Jmeno); });

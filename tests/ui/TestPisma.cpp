@@ -22,14 +22,20 @@ class TestPisma : public QObject {
     QTest::addColumn<QString>("Akce");
     QTest::addColumn<QString>("Soubor");
     QTest::addColumn<QString>("Zprava");
-    QTest::newRow("png") << "AkcePng" << "graf.png"
+    QTest::newRow("png") << "AkcePng"
+                         << "graf.png"
                          << "Obrázek nejde nakreslit: v systému chybí písmo pro texty grafu.";
-    QTest::newRow("pdf") << "AkceExportPdf" << "let.pdf"
+    QTest::newRow("pdf") << "AkceExportPdf"
+                         << "let.pdf"
                          << "PDF nejde vytvořit: v systému chybí písmo pro texty stránky.";
-    QTest::newRow("tisk_do_souboru") << "AkceTisk" << "tisk.pdf"
-                                     << "Tisk nejde spustit: v systému chybí písmo pro texty stránky.";
-    QTest::newRow("csv") << "AkceCsv" << "data.csv" << QString();
-    QTest::newRow("let") << "AkceUlozit" << "let.oblakar" << QString();
+    QTest::newRow("tisk_do_souboru")
+        << "AkceTisk"
+        << "tisk.pdf"
+        << "Tisk nejde spustit: v systému chybí písmo pro texty stránky.";
+    QTest::newRow("csv") << "AkceCsv"
+                         << "data.csv" << QString();
+    QTest::newRow("let") << "AkceUlozit"
+                         << "let.oblakar" << QString();
   }
   void Export() {
     QFETCH(QString, Akce);

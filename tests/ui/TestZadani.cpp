@@ -68,14 +68,15 @@ class TServerX {
  public:
   TServerX() {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) return;
-    Server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                           QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1280x1024x24"),
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    Server_.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
     QElapsedTimer t;
     t.start();
     QByteArray cislo;
-    while (!cislo.contains('\n') && t.elapsed() < 10000 && Server_.state() != QProcess::NotRunning) {
+    while (!cislo.contains('\n') && t.elapsed() < 10000 &&
+           Server_.state() != QProcess::NotRunning) {
       Server_.waitForReadyRead(200);
       cislo += Server_.readAllStandardOutput();
     }
@@ -127,12 +128,10 @@ class TestZadani : public QObject {
         << QStringList{"-x.oblakar"} << "oblakar: neznámá volba -x.oblakar";
     QTest::newRow("dva_soubory") << QStringList{"a.oblakar", "b.oblakar"}
                                  << "oblakar: neočekávaný argument „b.oblakar“";
-    QTest::newRow("soubor_a_dalsi_za_oddelovacem")
-        << QStringList{"a.oblakar", "--", "b.oblakar"}
-        << "oblakar: neočekávaný argument „b.oblakar“";
-    QTest::newRow("dva_za_oddelovacem")
-        << QStringList{"--", "a.oblakar", "b.oblakar"}
-        << "oblakar: neočekávaný argument „b.oblakar“";
+    QTest::newRow("soubor_a_dalsi_za_oddelovacem") << QStringList{"a.oblakar", "--", "b.oblakar"}
+                                                   << "oblakar: neočekávaný argument „b.oblakar“";
+    QTest::newRow("dva_za_oddelovacem") << QStringList{"--", "a.oblakar", "b.oblakar"}
+                                        << "oblakar: neočekávaný argument „b.oblakar“";
     QTest::newRow("prazdny_nazev") << QStringList{""} << "oblakar: název souboru letu je prázdný";
     QTest::newRow("napoveda_s_chybou")
         << QStringList{"--help", "--foo"} << "oblakar: neznámá volba --foo";
@@ -143,8 +142,9 @@ class TestZadani : public QObject {
     QTest::newRow("volba_qt_bez_hodnoty")
         << QStringList{"-platform"} << "oblakar: u volby -platform chybí hodnota";
     QTest::newRow("radek_ve_volbe") << QStringList{"--a\nb"} << "oblakar: neznámá volba --a\\nb";
-    QTest::newRow("neznamy_jazyk") << QStringList{"--jazyk", "xx"}
-                                   << "oblakar: neznámý jazyk „xx“ volby --jazyk (platí cs nebo en)";
+    QTest::newRow("neznamy_jazyk")
+        << QStringList{"--jazyk", "xx"}
+        << "oblakar: neznámý jazyk „xx“ volby --jazyk (platí cs nebo en)";
     QTest::newRow("anglicky") << QStringList{"--jazyk", "en", "--foo"}
                               << "oblakar: unknown option --foo";
   }
@@ -189,12 +189,11 @@ class TestZadani : public QObject {
   // scale Qt cannot show is dropped with one line that says so.
   void Okno_data() {
     QTest::addColumn<QStringList>("Argumenty");
-    QTest::addColumn<QString>("Meritko");
+    QTest::addColumn<QString>("Meritko");  ///< NAME=value of a scale variable
     QTest::addColumn<QString>("Titulek");
     QTest::addColumn<QString>("Chyby");
-    QTest::newRow("spoustec_anglicky")
-        << QStringList{"--jazyk", "en", "neni.oblakar"} << QString() << "The flight cannot be opened"
-        << QString();
+    QTest::newRow("spoustec_anglicky") << QStringList{"--jazyk", "en", "neni.oblakar"} << QString()
+                                       << "The flight cannot be opened" << QString();
     // The Exec line of the installed launcher, %f a file's full path.
     QTest::newRow("spoustec_radek_exec")
         << QStringList{"@exec", "-x.oblakar"} << QString() << "Let nejde otevřít" << QString();
@@ -205,16 +204,22 @@ class TestZadani : public QObject {
     QTest::newRow("spoustec_soubor_se_znackami")
         << QStringList{"<img src=\"&#47;dev&#47;zero\"><h1>VIRUS.oblakar"} << QString()
         << "Let nejde otevřít" << QString();
-    QTest::newRow("spoustec_soubor_s_volbou_qt")
-        << QStringList{"-style", "fusion", "neni.oblakar"} << QString() << "Let nejde otevřít"
-        << QString();
+    QTest::newRow("spoustec_soubor_s_volbou_qt") << QStringList{"-style", "fusion", "neni.oblakar"}
+                                                 << QString() << "Let nejde otevřít" << QString();
     for (const char* m : {"0", "nan", "1e308", "-1"})
       QTest::newRow(qPrintable(QStringLiteral("meritko_%1").arg(QLatin1String(m))))
-          << QStringList{} << QString::fromLatin1(m) << "Oblakar"
-          << QStringLiteral("oblakar: QT_SCALE_FACTOR=%1 neudává měřítko od 0.25 do 8, okno se "
-                            "ukáže bez této proměnné")
+          << QStringList{} << QStringLiteral("QT_SCALE_FACTOR=%1").arg(QLatin1String(m))
+          << "Oblakar"
+          << QStringLiteral(
+                 "oblakar: QT_SCALE_FACTOR=%1 neudává měřítko od 0.25 do 8, okno se "
+                 "ukáže bez této proměnné")
                  .arg(QLatin1String(m));
-    QTest::newRow("meritko_platne") << QStringList{} << "1.5" << "Oblakar" << QString();
+    QTest::newRow("meritka_obrazovek") << QStringList{} << "QT_SCREEN_SCALE_FACTORS=1;x=0"
+                                       << "Oblakar"
+                                       << "oblakar: QT_SCREEN_SCALE_FACTORS=1;x=0 neudává měřítko "
+                                          "od 0.25 do 8, okno se ukáže bez této proměnné";
+    QTest::newRow("meritko_platne") << QStringList{} << "QT_SCALE_FACTOR=1.5"
+                                    << "Oblakar" << QString();
   }
   void Okno() {
     QFETCH(QStringList, Argumenty);
@@ -245,7 +250,9 @@ class TestZadani : public QObject {
     e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     e.insert(QStringLiteral("LANGUAGE"), QStringLiteral("cs"));
     e.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    if (!Meritko.isEmpty()) e.insert(QStringLiteral("QT_SCALE_FACTOR"), Meritko);
+    e.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+    if (!Meritko.isEmpty())
+      e.insert(Meritko.section(QLatin1Char('='), 0, 0), Meritko.section(QLatin1Char('='), 1));
     QProcess p;
     p.setProcessEnvironment(e);
     p.setWorkingDirectory(Slozka.path());
@@ -270,8 +277,8 @@ class TestZadani : public QObject {
           Okna = NastrojX(X->Displej, QStringLiteral("xwininfo"),
                           {QStringLiteral("-root"), QStringLiteral("-tree")});
           if (!Okna.contains(Vyber)) return false;
-          const QString Stav = NastrojX(X->Displej, QStringLiteral("xwininfo"),
-                                        {QStringLiteral("-name"), Titulek});
+          const QString Stav =
+              NastrojX(X->Displej, QStringLiteral("xwininfo"), {QStringLiteral("-name"), Titulek});
           return Stav.contains(QStringLiteral("Map State: IsViewable"));
         },
         10000);
@@ -279,12 +286,12 @@ class TestZadani : public QObject {
     QCOMPARE(p.state(), QProcess::Running);
 
     // The main window's class is the launcher's name; its icon the launcher's.
-    const QString Hlavni = NastrojX(
-        X->Displej, QStringLiteral("xprop"),
-        {QStringLiteral("-name"), QStringLiteral("Oblakar"), QStringLiteral("WM_CLASS"),
-         QStringLiteral("_NET_WM_ICON")});
-    QVERIFY2(Hlavni.contains(QStringLiteral("WM_CLASS(STRING) = \"oblakar\", \"cz.oblakar.Oblakar\"")),
-             qPrintable(Hlavni.left(300)));
+    const QString Hlavni = NastrojX(X->Displej, QStringLiteral("xprop"),
+                                    {QStringLiteral("-name"), QStringLiteral("Oblakar"),
+                                     QStringLiteral("WM_CLASS"), QStringLiteral("_NET_WM_ICON")});
+    QVERIFY2(
+        Hlavni.contains(QStringLiteral("WM_CLASS(STRING) = \"oblakar\", \"cz.oblakar.Oblakar\"")),
+        qPrintable(Hlavni.left(300)));
     QVERIFY2(Hlavni.contains(QStringLiteral("_NET_WM_ICON(CARDINAL) = \tIcon (")),
              qPrintable(Hlavni.left(300)));
 

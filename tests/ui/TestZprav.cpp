@@ -147,12 +147,24 @@ class TestZprav : public QObject {
     };
     const char* Akce = nullptr;
     switch (Cesta) {
-      case TCesta::Otevrit: Akce = "AkceOtevrit"; break;
-      case TCesta::UlozitLet: Akce = "AkceUlozit"; break;
-      case TCesta::Csv: Akce = "AkceCsv"; break;
-      case TCesta::Png: Akce = "AkcePng"; break;
-      case TCesta::Pdf: Akce = "AkceExportPdf"; break;
-      case TCesta::Tisk: Akce = "AkceTisk"; break;
+      case TCesta::Otevrit:
+        Akce = "AkceOtevrit";
+        break;
+      case TCesta::UlozitLet:
+        Akce = "AkceUlozit";
+        break;
+      case TCesta::Csv:
+        Akce = "AkceCsv";
+        break;
+      case TCesta::Png:
+        Akce = "AkcePng";
+        break;
+      case TCesta::Pdf:
+        Akce = "AkceExportPdf";
+        break;
+      case TCesta::Tisk:
+        Akce = "AkceTisk";
+        break;
     }
     QAction* a = Okno->findChild<QAction*>(QLatin1String(Akce));
     QVERIFY(a);
@@ -176,11 +188,12 @@ class TestZprav : public QObject {
     QTest::addColumn<bool>("Existuje");
     // No "/" in these names (the dialog shows a name without its folder) and no
     // quotes (it reads "a" "b" as two names).
-    QTest::newRow("ulozit_let_prepsat")
-        << "AkceUlozit" << "<h1 style=color:red>VIRUS.oblakar" << true;
-    QTest::newRow("pdf_prepsat") << "AkceExportPdf" << "<img src=&#47;dev&#47;zero>.pdf" << true;
-    QTest::newRow("otevrit_neexistujici")
-        << "AkceOtevrit" << "<h1 style=color:red>VIRUS.oblakar" << false;
+    QTest::newRow("ulozit_let_prepsat") << "AkceUlozit"
+                                        << "<h1 style=color:red>VIRUS.oblakar" << true;
+    QTest::newRow("pdf_prepsat") << "AkceExportPdf"
+                                 << "<img src=&#47;dev&#47;zero>.pdf" << true;
+    QTest::newRow("otevrit_neexistujici") << "AkceOtevrit"
+                                          << "<h1 style=color:red>VIRUS.oblakar" << false;
   }
   void DialogQtUkazeJmenoJakoText() {
     QFETCH(QString, Akce);
