@@ -21,9 +21,10 @@ OBLAKAR_PACKAGES_TESTY=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   # Sanitizer build and libFuzzer.
   clang-14 libclang-rt-14-dev
-  # An X server for looking at the window on a headless machine, and locale
-  # data for the tests that check the formats under a Czech locale.
-  xvfb xauth locales
+  # An X server for looking at the window on a headless machine (and for the
+  # tests of the window's launch, with xwininfo and xprop), and locale data
+  # for the tests that check the formats under a Czech locale.
+  xvfb xauth x11-utils locales
   # pdftotext, pdfinfo, pdfimages and pdftoppm for the printed page's tests.
   poppler-utils
 )

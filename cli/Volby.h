@@ -10,6 +10,7 @@
 
 #include "model/Let.h"
 #include "model/Plan.h"
+#include "preklad/Argumenty.h"
 
 namespace oblakar::cli {
 
@@ -68,15 +69,10 @@ std::optional<double> Podil(std::string_view Text, const char** Duvod = nullptr)
 /// "WxH" (or "WXH") of two strict integers, within RozmerMin..RozmerMax.
 std::optional<TRozmer> Rozmer(std::string_view Text);
 
-/// An argument's bytes as text: valid UTF-8 decoded, every other byte kept
-/// as the lone surrogate U+DC80 + byte, so no byte is lost for the messages.
-QString TextArgumentu(std::string_view Bajty);
-
-/// The text with every character a terminal would act on written out: \n,
-/// \t, \r, \e, other control characters and DEL as \xHH, a byte that was
-/// not UTF-8 (see TextArgumentu) as \xHH, other invisible characters
-/// (C1 controls, direction overrides, line separators) as \u{HHHH}.
-QString Citelne(const QString& Text);
+// How an argument's bytes become text and how a message shows it in one line
+// (preklad/Argumenty.h), shared with the window's command line.
+using oblakar::Citelne;
+using oblakar::TextArgumentu;
 
 /// Reads the arguments (the first is the program's name).
 TRozbor RozeberArgumenty(const QStringList& Argumenty);

@@ -104,8 +104,9 @@ const char* Duvod(int Chyba) {
 
 /// Loads the fonts and their glyphs while memory is still free: the font
 /// machinery and the glyph cache crash when they run out, while an image too
-/// large is refused cleanly.
-void NactiPisma() {
+/// large is refused cleanly. False when the face lacks a glyph of the plot's
+/// texts (no font at all, a broken font set-up).
+bool NactiPisma() {
   TObrazovePlatno zkouska(64, 16, 0, BarvaOkna);
   for (const int body : {8, 10, 12}) {
     zkouska.NastavVelikostPisma(body);
@@ -114,6 +115,12 @@ void NactiPisma() {
     for (const char* t : {TGraf::TextVypusteni, TGraf::TextHmotnosti, TGraf::TextChyby})
       zkouska.TextOut(0, 0, Preloz("TGraf", t));
   }
+  return !zkouska.ChybelZnak();
+}
+
+QString ChybiPismo() {
+  return QCoreApplication::translate(
+      "Vystup", "obrázek nelze nakreslit: v systému chybí písmo pro texty grafu");
 }
 
 /// What the drawing (glyph cache) and the PNG encoder still need besides the
@@ -263,7 +270,11 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   TNulovePlatno nulove;
   std::unique_ptr<TObrazovePlatno> obraz;
   if (sObrazkem) {
-    NactiPisma();
+    // Boxes in place of the text are no image of the flight.
+    if (!NactiPisma()) {
+      Zprava(Chyby, ChybiPismo());
+      return KodChybaZapisu;
+    }
     obraz = std::make_unique<TObrazovePlatno>(pas, BarvaOkna);
     if (obraz->Obraz().isNull() || !ZbyvaPamet()) {
       Zprava(Chyby, QCoreApplication::translate("Vystup", "na obrázek %1x%2 nestačí paměť")
@@ -330,7 +341,10 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
       const TTichyStderr ticho;
       zakodovan = obraz->Obraz().save(&zapis, "PNG");
     }
-    if (!zakodovan) {
+    if (obraz->ChybelZnak()) {
+      Zprava(Chyby, ChybiPismo());
+      kod = KodChybaZapisu;
+    } else if (!zakodovan) {
       Zprava(Chyby, QCoreApplication::translate("Vystup", "na uložení obrázku %1x%2 nestačí paměť")
                         .arg(rozmer.Sirka)
                         .arg(vyskaPasu));

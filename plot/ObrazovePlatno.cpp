@@ -300,6 +300,9 @@ void TObrazovePlatno::TextOut(int x, int y, const std::string& Text) {
   // Everything in device pixels: the font has the device's pixel size.
   const TPismo& P = Pismo();
   const QString Retezec = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+  // Asked of every text, drawn or not: the same face draws the next one.
+  for (const char32_t z : Retezec.toUcs4())
+    if (!QChar::isSpace(z) && !P.Metriky.inFontUcs4(z)) ChybelZnak_ = true;
   const std::int64_t Sirka = P.Metriky.horizontalAdvance(Retezec);
   const std::int64_t Vyska = P.Metriky.height();
   const std::int64_t Vlevo = Zarizeni(x);

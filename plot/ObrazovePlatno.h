@@ -41,6 +41,9 @@ class TObrazovePlatno final : public TPlatno {
   const QImage& Obraz() const { return Obraz_; }
   int Pocatek() const { return Pocatek_; }
   double Pomer() const { return Pomer_; }
+  /// A text drawn so far held a character its face has no glyph for: a
+  /// missing font, whose text shows as empty boxes; the image is not whole.
+  bool ChybelZnak() const { return ChybelZnak_; }
 
   /// The client-area rectangle (logical pixels) touched since the last call,
   /// then forgotten. Construction and ZmenVelikost count as touching the
@@ -88,6 +91,7 @@ class TObrazovePlatno final : public TPlatno {
   int Body_ = 8;
   std::map<int, TPismo> Pisma_;    // by device pixel size
   const TPismo* Pismo_ = nullptr;  // for Body_, once asked for
+  bool ChybelZnak_ = false;
   int PeroX_ = 0, PeroY_ = 0;
   // Touched area, in image pixels; empty while the minimum exceeds the maximum.
   int ZmenaX0_ = INT_MAX, ZmenaY0_ = INT_MAX, ZmenaX1_ = INT_MIN, ZmenaY1_ = INT_MIN;

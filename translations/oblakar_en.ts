@@ -417,6 +417,10 @@
         <source>Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.</source>
         <translation>The ballast has dropped to zero; the model goes on with the least ballast of %1 kg.</translation>
     </message>
+    <message>
+        <source>Obrázek nejde nakreslit: v systému chybí písmo pro texty grafu.</source>
+        <translation>The image cannot be drawn: the system has no font for the plot&apos;s texts.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -967,6 +971,18 @@
         <source>Tisk se nepodařilo spustit: tiskárna není dostupná.</source>
         <translation>Printing could not start: no printer is available.</translation>
     </message>
+    <message>
+        <source>Tisk nejde spustit: v systému chybí písmo pro texty stránky.</source>
+        <translation>Printing cannot start: the system has no font for the page&apos;s texts.</translation>
+    </message>
+    <message>
+        <source>PDF nejde vytvořit: v systému chybí písmo pro texty stránky.</source>
+        <translation>The PDF cannot be made: the system has no font for the page&apos;s texts.</translation>
+    </message>
+    <message>
+        <source>Tisk do souboru „%1“ se nepodařilo spustit: do této složky nebo souboru nejde zapisovat.</source>
+        <translation>Printing to “%1” could not start: this folder or file is not writable.</translation>
+    </message>
 </context>
 <context>
     <name>Volby</name>
@@ -1326,6 +1342,10 @@ is written whole by then.
         <source>zásah v kroku %1 nepokračuje v letu ze souboru %2, který má už %3 kroků; zásahy k letu ze souboru musí mít krok aspoň %3</source>
         <translation>the intervention at step %1 does not continue the flight of the file %2, which has %3 steps already; interventions to a flight from a file must have a step of at least %3</translation>
     </message>
+    <message>
+        <source>obrázek nelze nakreslit: v systému chybí písmo pro texty grafu</source>
+        <translation>the image cannot be drawn: the system has no font for the plot&apos;s texts</translation>
+    </message>
 </context>
 <context>
     <name>oblakar::TOknoSerie</name>
@@ -1573,7 +1593,7 @@ is written whole by then.
     </message>
     <message>
         <source>Čas, výška, rychlost, zrychlení, teplota a objem letu po řádcích; šipky posouvají i kurzor grafu.</source>
-        <translation>The flight's time, altitude, velocity, acceleration, temperature and volume by rows; the arrow keys also move the plot's cursor.</translation>
+        <translation>The flight&apos;s time, altitude, velocity, acceleration, temperature and volume by rows; the arrow keys also move the plot&apos;s cursor.</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1665,69 @@ is written whole by then.
     <message>
         <source>; vrchol %1 km v %2 s</source>
         <translation>; peak %1 km at %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>Meritko</name>
+    <message>
+        <source>%1 neudává měřítko od %2 do %3, okno se ukáže bez této proměnné</source>
+        <translation>%1 is no scale from %2 to %3; the window is shown without this variable</translation>
+    </message>
+</context>
+<context>
+    <name>Zadani</name>
+    <message>
+        <source>Použití: oblakar [volby] [SOUBOR]
+Otevře okno simulátoru svislého letu vodíkového balónu; se SOUBOREM letu
+(*.oblakar, jak ho okno ukládá) v něm otevře uložený let.
+
+  --jazyk KÓD     jazyk textů okna, cs nebo en (výchozí podle systému)
+  -h, --help      vypíše tuto nápovědu a skončí
+  --version       vypíše verzi a skončí
+  --              další argument je SOUBOR, i když začíná „-“
+
+Obecné volby knihovny Qt: -platform, -platformpluginpath, -platformtheme,
+-plugin, -display, -style, -stylesheet, -qwindowgeometry, -qwindowtitle,
+-qwindowicon, -session a -reverse.
+
+Nápověda a verze se vypíšou, jen jsou-li ostatní volby správné; ony
+i chybné volání displej nepotřebují a okno neotevřou.
+Návratové kódy:
+  0  okno bylo zavřeno, nebo byla vypsána nápověda či verze
+  2  chybné volání: neznámá volba, druhý soubor, neznámý jazyk (jeden
+     řádek na standardní chybový výstup)
+  4  nápovědu nebo verzi nelze zapsat na standardní výstup
+</source>
+        <translation>Usage: oblakar [options] [FILE]
+Opens the window of the simulator of a hydrogen balloon&apos;s vertical flight;
+with a flight FILE (*.oblakar, as the window saves it), opens that flight.
+
+  --jazyk CODE    language of the window&apos;s texts, cs or en (default: the
+                  system&apos;s)
+  -h, --help      prints this help and exits
+  --version       prints the version and exits
+  --              the next argument is the FILE, even if it starts with “-”
+
+General options of the Qt library: -platform, -platformpluginpath,
+-platformtheme, -plugin, -display, -style, -stylesheet, -qwindowgeometry,
+-qwindowtitle, -qwindowicon, -session and -reverse.
+
+The help and the version are printed only if the other options are valid;
+they and a malformed call need no display and open no window.
+Exit codes:
+  0  the window was closed, or the help or the version was printed
+  2  malformed call: an unknown option, a second file, an unknown language
+     (one line on standard error)
+  4  the help or the version cannot be written to standard output
+</translation>
+    </message>
+    <message>
+        <source>název souboru letu je prázdný</source>
+        <translation>the flight file&apos;s name is empty</translation>
+    </message>
+    <message>
+        <source>u volby %1 chybí hodnota</source>
+        <translation>option %1 needs a value</translation>
     </message>
 </context>
 </TS>

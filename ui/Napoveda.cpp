@@ -15,6 +15,7 @@
 #include "ui/OModelu.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Zpravy.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ void Popis(QWidget* Koren, const char* Jmeno, const QString& Text,
            std::initializer_list<const char*> Popisky = {}) {
   if (auto* w = Koren->findChild<QWidget*>(QLatin1String(Jmeno))) {
     if (qobject_cast<QLineEdit*>(w)) w->setProperty("popis", Text);
-    w->setToolTip(Text);
+    w->setToolTip(oblakar::ui::TipJakoText(Text));
   }
   for (const char* p : Popisky)
-    if (auto* l = Koren->findChild<QWidget*>(QLatin1String(p))) l->setToolTip(Text);
+    if (auto* l = Koren->findChild<QWidget*>(QLatin1String(p)))
+      l->setToolTip(oblakar::ui::TipJakoText(Text));
 }
 
 }  // namespace
@@ -47,6 +49,8 @@ void TForm1::VytvorNapovedu() {
   addAction(Model);
 
   QAction* OProgramu = MenuNapoveda_->addAction(tr("O p&rogramu"), this, [this] {
+    // The program's own text, with nothing from outside in it.
+    const oblakar::ui::TVlastniHtml Html;
     QMessageBox::about(this, tr("O programu Oblakar"),
                        tr("<p><b>Oblakar %1</b></p>"
                           "<p>Simulátor svislého letu vodíkového balónu modelovou atmosférou, "

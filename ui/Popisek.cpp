@@ -5,6 +5,7 @@ namespace oblakar {
 QLabel* Popisek(QWidget* Rodic, const char* Jmeno, const QString& Text, int x, int y, int Px,
                 int Misto) {
   auto* l = new QLabel(Text, Rodic);
+  l->setTextFormat(Qt::PlainText);
   l->setObjectName(QString::fromLatin1(Jmeno));
   QFont f = Rodic->font();
   f.setPixelSize(Px);

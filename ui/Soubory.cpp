@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
@@ -30,6 +29,7 @@
 #include "ui/Udaj.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Zpravy.h"
 
 using oblakar::TSouborLetu;
 
@@ -107,7 +107,7 @@ void TForm1::VytvorNabidkuSouboru() {
   if (!VyberSoubor) VyberSoubor = [this](TVolbaSouboru v) { return VyberSouborDialogem(v); };
   if (!Upozorni)
     Upozorni = [this](const QString& Titulek, const QString& Text) {
-      QMessageBox::warning(this, Titulek, Text);
+      oblakar::ui::Varuj(this, Titulek, Text);
     };
 
   const auto akce = [this](const char* Jmeno, const QString& Text, auto Obsluha,
@@ -342,7 +342,7 @@ bool TForm1::UlozCsv(const QString& Cesta) {
   return !zruseno;
 }
 
-QImage TForm1::ObrazLetu() const {
+QImage TForm1::ObrazLetu(bool* ChybiPismo) const {
   const int w = Klient_->width(), h = Klient_->height();
   // The runner's background and a device pixel ratio of 1, whatever the
   // window's screen.
@@ -354,13 +354,18 @@ QImage TForm1::ObrazLetu() const {
   graf.VychoziRozsahy();
   oblakar::VlozDoLetu(let, oblakar::ZLetu(Let));
   graf.Prekresli();
+  if (ChybiPismo) *ChybiPismo = platno.ChybelZnak();
   return platno.Obraz();
 }
 
 bool TForm1::UlozPng(const QString& Cesta) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QImage obraz = ObrazLetu();
-  const QString chyba = UlozBezpecne(Cesta, [&](QSaveFile& f) { return obraz.save(&f, "PNG"); });
+  bool chybiPismo = false;
+  const QImage obraz = ObrazLetu(&chybiPismo);
+  // Boxes in place of the text are no picture of the flight.
+  const QString chyba =
+      chybiPismo ? tr("Obrázek nejde nakreslit: v systému chybí písmo pro texty grafu.")
+                 : UlozBezpecne(Cesta, [&](QSaveFile& f) { return obraz.save(&f, "PNG"); });
   QApplication::restoreOverrideCursor();
   if (!chyba.isEmpty()) {
     Upozorni(tr("Obrázek nejde uložit"), chyba);

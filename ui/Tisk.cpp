@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -27,6 +26,7 @@
 #include "plot/MalirovePlatno.h"
 #include "plot/Pas.h"
 #include "ui/Formaty.h"
+#include "ui/Zpravy.h"
 
 namespace oblakar {
 
@@ -342,6 +342,18 @@ void NaZarizeni(QPainter& m, const TLet& Let, QDate Den) {
 
 }  // namespace
 
+bool ChybiPismoStranky() {
+  const QString Vzor = Tr(QT_TRANSLATE_NOOP("TTisk", "Let vodíkového balónu")) +
+                       QStringLiteral("0123456789.:%()…") + Druh(TDruhZasahu::Vypusteni) +
+                       ProcKonec(TKonec::Zem);
+  for (const bool Tucne : {false, true}) {
+    const QFontMetricsF m(Pismo(9, Tucne));
+    for (const char32_t z : Vzor.toUcs4())
+      if (!QChar::isSpace(z) && !m.inFontUcs4(z)) return true;
+  }
+  return false;
+}
+
 QByteArray PdfLetu(const TLet& Let, QDate Den) {
   QByteArray Data;
   QBuffer b(&Data);
@@ -431,7 +443,7 @@ TTiskOkna::TTiskOkna(QWidget* Okno, const oblakar::TLet& Let)
     d.setWindowTitle(tr("Tisk letu"));
     return d.exec() == QDialog::Accepted;
   };
-  OznamChybu = [this](const QString& t) { QMessageBox::warning(Okno_, tr("Oblakar"), t); };
+  OznamChybu = [this](const QString& t) { oblakar::ui::Varuj(Okno_, tr("Oblakar"), t); };
   Dnes = [] { return QDate::currentDate(); };
 }
 
@@ -441,14 +453,27 @@ void TTiskOkna::PridejDoNabidky(QMenu* Nabidka) const {
 }
 
 void TTiskOkna::Tiskni() {
+  if (oblakar::ChybiPismoStranky()) {
+    OznamChybu(tr("Tisk nejde spustit: v systému chybí písmo pro texty stránky."));
+    return;
+  }
   QPrinter p(QPrinter::HighResolution);
   oblakar::NastavTiskarnu(p);
   if (!VyberTiskarnu(p)) return;
-  if (!oblakar::VytiskniLet(p, Let_, Dnes()))
-    OznamChybu(tr("Tisk se nepodařilo spustit: tiskárna není dostupná."));
+  if (oblakar::VytiskniLet(p, Let_, Dnes())) return;
+  // A print into a file names the file, which is what could not be written.
+  OznamChybu(p.outputFileName().isEmpty()
+                 ? tr("Tisk se nepodařilo spustit: tiskárna není dostupná.")
+                 : tr("Tisk do souboru „%1“ se nepodařilo spustit: do této složky nebo souboru "
+                      "nejde zapisovat.")
+                       .arg(p.outputFileName()));
 }
 
 bool TTiskOkna::ExportujPdf() {
+  if (oblakar::ChybiPismoStranky()) {
+    OznamChybu(tr("PDF nejde vytvořit: v systému chybí písmo pro texty stránky."));
+    return false;
+  }
   QString Cesta = VyberSouborPdf();
   if (Cesta.isEmpty()) return false;
   if (QFileInfo(Cesta).suffix().isEmpty()) Cesta += QStringLiteral(".pdf");

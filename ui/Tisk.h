@@ -34,6 +34,10 @@ bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Datum);
 /// A4 in landscape with the page's margins, for a printer before its dialog.
 void NastavTiskarnu(QPrinter& Tiskarna);
 
+/// The page's face lacks a glyph of its texts (no font at all, a broken
+/// font set-up): the page would show empty boxes in place of the text.
+bool ChybiPismoStranky();
+
 /// Writes Data through QSaveFile: a failed write leaves the previous file as
 /// it was and no other file behind. Empty on success, else the message.
 QString UlozPdf(const QString& Cesta, const QByteArray& Data);

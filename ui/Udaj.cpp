@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/Zpravy.h"
+
 namespace oblakar {
 
 namespace {
@@ -64,7 +66,7 @@ void Ukaz(QLineEdit* e) {
   const QString Poznamka = e->property("poznamka").toString();
   if (!Poznamka.isEmpty()) Radky << Poznamka;
   if (!Vejde) Radky << Cely.trimmed();
-  e->setToolTip(Radky.join(QLatin1Char('\n')));
+  e->setToolTip(ui::TipJakoText(Radky.join(QLatin1Char('\n'))));
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ void UkazText(QLabel* l) {
   const QString Popis = l->property("popis").toString();
   if (!Popis.isEmpty()) Radky << Popis;
   if (!Vejde) Radky << Cely;
-  l->setToolTip(Radky.join(QLatin1Char('\n')));
+  l->setToolTip(ui::TipJakoText(Radky.join(QLatin1Char('\n'))));
 }
 
 QString HodnotaUdaje(const QLineEdit* Pole) {

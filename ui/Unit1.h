@@ -112,7 +112,8 @@ class TForm1 : public QWidget {
   bool UlozCsv(const QString& Cesta);
   /// The plot as the runner draws the current flight for this client size.
   bool UlozPng(const QString& Cesta);
-  QImage ObrazLetu() const;
+  /// ChybiPismo (if given): whether a text lacked its glyphs (no font).
+  QImage ObrazLetu(bool* ChybiPismo = nullptr) const;
   void KopirujGraf();
 
   // The menu items: the chooser, then the above.

@@ -1,70 +1,117 @@
 // Oblakar: the vertical flight of a hydrogen balloon.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <vector>
 
+#include "preklad/Argumenty.h"
 #include "preklad/Jazyk.h"
+#include "ui/Meritko.h"
 #include "ui/Unit1.h"
+#include "ui/Zadani.h"
+#include "ui/Zpravy.h"
 
 namespace {
 
-/// Exit code when the version cannot be written, the runner's code for an
-/// output that cannot be written.
+/// Exit code when the help or the version cannot be written, the runner's
+/// code for an output that cannot be written.
 constexpr int KodChybaZapisu = 4;
 /// Exit code of a wrong command line, as the runner's.
 constexpr int KodChybneVolani = 2;
 
-/// Looked for before the application exists, so that the version needs no
-/// display.
-bool ChceVerzi(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--") == 0) return false;
-    if (std::strcmp(argv[i], "--version") == 0) return true;
+/// A closed standard descriptor would be taken by the next file opened (Qt
+/// opens several): each closed one is opened on /dev/null. False when
+/// standard output was closed.
+bool OtevriStandardni() {
+  bool Vystup = true;
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) Vystup = false;
+    const int novy = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (novy >= 0 && novy != fd) close(novy);
   }
-  return false;
+  return Vystup;
 }
 
-/// The flight file named on the command line (after Qt has taken its own
-/// options): the first argument that is neither an option nor the value of
-/// --jazyk, or the one after "--".
-QString SouborZeZadani(const QStringList& Argumenty) {
-  for (qsizetype i = 1; i < Argumenty.size(); ++i) {
-    const QString& a = Argumenty.at(i);
-    if (a == QLatin1String("--")) return Argumenty.value(i + 1);
-    // The language's value is no file.
-    if (a == QLatin1String("--jazyk")) {
-      ++i;
-      continue;
-    }
-    if (!a.startsWith(QLatin1Char('-'))) return a;
+void Zprava(const QString& Text) {
+  std::fputs(("oblakar: " + oblakar::Citelne(Text) + "\n").toUtf8().constData(), stderr);
+  std::fflush(stderr);
+}
+
+/// The help, the version or why the call is wrong, without a display and
+/// without the window.
+int BezOkna(int argc, char** argv, const oblakar::TVolbaJazyka& Jazyk, bool Vystup) {
+  using namespace oblakar;
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QCoreApplication Aplikace(qtArgc, qtArgv);
+  if (Jazyk.Chybna) {
+    // Said in the system's language: the option's own value cannot choose it.
+    NastavJazyk(JazykSystemu(QLocale::system().uiLanguages()));
+    Zprava(ChybaVolbyJazyka(Jazyk));
+    return KodChybneVolani;
   }
-  return {};
+  NastavJazyk(ZvolenyJazyk(Jazyk));
+  // Read again, now in the chosen language.
+  const ui::TZadani Zadani = ui::RozeberZadani(argc, argv);
+  if (!Zadani.Chyba.isEmpty()) {
+    Zprava(Zadani.Chyba);
+    return KodChybneVolani;
+  }
+  const QByteArray Text =
+      Zadani.Napoveda ? ui::NapovedaOkna().toUtf8() : QByteArray("oblakar " OBLAKAR_VERZE "\n");
+  const bool zapsano = Vystup &&
+                       std::fwrite(Text.constData(), 1, static_cast<std::size_t>(Text.size()),
+                                   stdout) == static_cast<std::size_t>(Text.size()) &&
+                       std::fflush(stdout) == 0;
+  if (!zapsano) {
+    Zprava(QCoreApplication::translate("Vystup", "výstup nelze zapsat"));
+    return KodChybaZapisu;
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (ChceVerzi(argc, argv)) {
-    const bool zapsano =
-        std::fputs("oblakar " OBLAKAR_VERZE "\n", stdout) >= 0 && std::fflush(stdout) == 0;
-    return zapsano ? 0 : KodChybaZapisu;
-  }
   using namespace oblakar;
+  const bool Vystup = OtevriStandardni();
   const TVolbaJazyka Jazyk = VolbaJazyka(argc, argv);
-  if (Jazyk.Chybna) {
-    // Said in the system's language, without a display.
-    QCoreApplication Aplikace(argc, argv);
-    NastavJazyk(JazykSystemu(QLocale::system().uiLanguages()));
-    std::fputs(("oblakar: " + ChybaVolbyJazyka(Jazyk) + "\n").toUtf8().constData(), stderr);
-    return KodChybneVolani;
-  }
-  QApplication Aplikace(argc, argv);
+  const ui::TZadani Zadani = ui::RozeberZadani(argc, argv);
+  if (Jazyk.Chybna || !Zadani.Chyba.isEmpty() || Zadani.Napoveda || Zadani.Verze)
+    return BezOkna(argc, argv, Jazyk, Vystup);
+
+  // A scale Qt cannot show the window at is dropped before Qt reads it.
+  const QStringList Meritka = ui::OdeberChybnaMeritka();
+  // Qt sees its own options only: neither the file nor the language is its.
+  std::vector<char*> ProQt{argv[0]};
+  for (const int i : Zadani.ProQt) ProQt.push_back(argv[i]);
+  int qtArgc = static_cast<int>(ProQt.size());
+  ProQt.push_back(nullptr);
+  // The launcher's name, so that a task bar joins the window to it: X11
+  // takes the window's class from the application's name, which the
+  // platform reads as the application object is made.
+  QCoreApplication::setApplicationName(QStringLiteral("cz.oblakar.Oblakar"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("cz.oblakar.Oblakar"));
+  QApplication Aplikace(qtArgc, ProQt.data());
+  ui::HlidejZpravy();
   if (!NastavJazyk(ZvolenyJazyk(Jazyk)))
     std::fputs("oblakar: the English translation could not be loaded\n", stderr);
+  for (const QString& m : Meritka) Zprava(ui::ZpravaOMeritku(m));
+  // Its icon, the launcher's.
+  QIcon Ikona;
+  for (const int r : {16, 32, 48, 64, 128, 256})
+    Ikona.addFile(QStringLiteral(":/ikona/%1x%1/cz.oblakar.Oblakar.png").arg(r), QSize(r, r));
+  QApplication::setWindowIcon(Ikona);
+
   // The main window creates the settings dialog right after its own start-up;
   // the first resize comes when the window is shown, after both exist.
   TForm1 Form1;
@@ -78,8 +125,7 @@ int main(int argc, char** argv) {
   Form1.showMaximized();
   // Opened once the event loop runs, so that a message about a bad file has
   // the window behind it.
-  const QString Soubor = SouborZeZadani(QCoreApplication::arguments());
-  if (!Soubor.isEmpty())
-    QTimer::singleShot(0, &Form1, [&Form1, Soubor] { Form1.OtevriSoubor(Soubor); });
+  if (!Zadani.Soubor.isEmpty())
+    QTimer::singleShot(0, &Form1, [&Form1, &Zadani] { Form1.OtevriSoubor(Zadani.Soubor); });
   return Aplikace.exec();
 }
