@@ -189,8 +189,23 @@ bool ZapisSoubor(const QString& Jmeno, const QByteArray& Data, QString& Chyba) {
   return true;
 }
 
+namespace {
+// Qt's JSON writer drops the sign of -0: it goes in as this text, which no
+// text of a summary holds, and its bytes are put in place by TextSouhrnu.
+constexpr auto ZapornaNula = QLatin1StringView("\x01-0");
+constexpr auto ZapsanaZapornaNula = QLatin1StringView("\"\\u0001-0\"");
+}  // namespace
+
 QJsonValue JsonCislo(double x) {
-  return std::isfinite(x) ? QJsonValue(x) : QJsonValue(QJsonValue::Null);
+  if (!std::isfinite(x)) return QJsonValue(QJsonValue::Null);
+  if (x == 0 && std::signbit(x)) return QJsonValue(ZapornaNula);
+  return QJsonValue(x);
+}
+
+QByteArray TextSouhrnu(const QJsonObject& Souhrn) {
+  return QJsonDocument(Souhrn)
+      .toJson(QJsonDocument::Indented)
+      .replace(QByteArray(ZapsanaZapornaNula.data(), ZapsanaZapornaNula.size()), "-0");
 }
 
 const char* TextKonce(TKonec Konec) {
@@ -318,7 +333,7 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   }
   if (csv && !posledniVypsan) csv->Radek(let);
   QByteArray json;
-  if (!csv) json = QJsonDocument(Souhrn(let, graf)).toJson(QJsonDocument::Indented);
+  if (!csv) json = TextSouhrnu(Souhrn(let, graf));
 
   int kod = let.Konec() == TKonec::Chyba ? KodChybaVypoctu : KodUspech;
   if (obraz) {
