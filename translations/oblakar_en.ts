@@ -710,6 +710,14 @@
         <translation>The flight could not be saved to “%1”; the disk may be full.</translation>
     </message>
     <message>
+        <source>Let nejde uložit do „%1“: má %2 zásahů, soubor letu jich pojme nejvýše %3.</source>
+        <translation>The flight cannot be saved to “%1”: it has %2 interventions, a flight file holds at most %3.</translation>
+    </message>
+    <message>
+        <source>Let nejde uložit do „%1“: množství zásahu č. %2 není konečné číslo, soubor letu ho nepojme.</source>
+        <translation>The flight cannot be saved to “%1”: the amount of intervention no. %2 is not a finite number, which a flight file cannot hold.</translation>
+    </message>
+    <message>
         <source>Dřívější soubor zůstal beze změny.</source>
         <translation>The earlier file is unchanged.</translation>
     </message>

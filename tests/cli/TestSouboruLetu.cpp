@@ -211,5 +211,62 @@ TEST_F(SouborLetu, NezapsanySouborJeKod4) {
   EXPECT_EQ(Obsah(Soubor), puvodni);
 }
 
+// Whatever the runner writes, it reads back; a flight no file can hold is
+// refused with one line (exit 4), and no file is left.
+struct TNeulozitelny {
+  const char* Jmeno;
+  /// Arguments; "{tezky}" is a file whose two huge drops leave an infinite
+  /// ballast, so that one more drop is NaN kg.
+  QStringList Argumenty;
+  const char* Zprava;  ///< nullptr: saved and read back
+  OBLAKAR_RADEK_TABULKY(TNeulozitelny)
+};
+
+QStringList Odhody(int Pocet) {
+  QStringList a;
+  for (int i = 0; i < Pocet; ++i) a << QStringLiteral("--odhod=0:0");
+  return a;
+}
+
+const TNeulozitelny Neulozitelne[] = {
+    {"tezky_soubor_sam", {"--let", "{tezky}"}, nullptr},
+    {"odhod_nan_kg", {"--let", "{tezky}", "--odhod", "0:0.5"}, "není konečné číslo"},
+    {"zaznamu_nejvic", Odhody(MaxZaznamu) << "--kroky" << "1", nullptr},
+    {"zaznamu_o_jeden_vic", Odhody(MaxZaznamu + 1) << "--kroky" << "1", "má 100001 zásahů"},
+};
+
+class NeulozitelnyLet : public SouborLetu, public testing::WithParamInterface<TNeulozitelny> {};
+
+TEST_P(NeulozitelnyLet, SeNeulozi) {
+  const TNeulozitelny& r = GetParam();
+  const QString tezky = Dir.filePath("tezky.oblakar"), cil = Dir.filePath("cil.oblakar");
+  TSouborLetu t;
+  t.Zasahy = {{TDruhZasahu::Odhod, -1e308, 0}, {TDruhZasahu::Odhod, -1e308, 0}};
+  ASSERT_TRUE(UlozLet(tezky, t).isEmpty());
+  QStringList a = r.Argumenty;
+  a.replaceInStrings(QStringLiteral("{tezky}"), tezky);
+  const TBeh b = Spust(a << "--souhrn" << "--uloz-let" << cil);
+  if (!r.Zprava) {
+    EXPECT_TRUE(b.Kod == 0 || b.Kod == 3) << b.Chyby.toStdString();
+    const TCteniLetu zpet = OtevriLet(cil);
+    EXPECT_TRUE(zpet.Let) << zpet.Chyba.toStdString();
+    ASSERT_TRUE(zpet.Let);
+    EXPECT_EQ(
+        Spust({"--let", cil, "--kroky", QString::number(zpet.Let->PocetKroku), "--souhrn"}).Vystup,
+        b.Vystup);
+    return;
+  }
+  EXPECT_EQ(b.Kod, 4);
+  EXPECT_EQ(b.Chyby.count('\n'), 1) << b.Chyby.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(b.Chyby).contains(QString::fromUtf8(r.Zprava)))
+      << b.Chyby.toStdString();
+  EXPECT_FALSE(QFile::exists(cil));
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).join(' ').toStdString(),
+            "let.oblakar tezky.oblakar");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lety, NeulozitelnyLet, testing::ValuesIn(Neulozitelne),
+                         scenare::PodleJmena());
+
 }  // namespace
 }  // namespace oblakar
