@@ -25,9 +25,6 @@ oblakar_setup testy
 if [ "${OBLAKAR_SKIP_PACKAGE:-0}" != 1 ]; then oblakar_setup_package_check; fi
 
 export QT_QPA_PLATFORM=offscreen
-# The tests read the programs' texts in Czech, their own language, whatever
-# language the machine prefers (the translation tests choose theirs).
-export LANGUAGE=cs
 JOBS=$(nproc)
 PASSED=0
 FAILED=0

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <bit>
 #include <cinttypes>
@@ -32,6 +31,7 @@
 #include "scenarios/RadekTabulky.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
+#include "tests/spolecne/Bezec.h"
 
 namespace oblakar {
 namespace {
@@ -168,13 +168,12 @@ struct TBehSOtiskem {
 
 class OtiskBehu : public ::testing::TestWithParam<TBehSOtiskem> {};
 
+/// The runner in Czech, whose plot texts the image fingerprints hold.
 QByteArray Spust(const QStringList& Argumenty) {
-  QProcess p;
-  p.start(QStringLiteral(OBLAKAR_LET), Argumenty);
-  EXPECT_TRUE(p.waitForFinished(120000));
-  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  return p.readAllStandardOutput();
+  const testy::TBeh b = testy::SpustBezce(Argumenty);
+  EXPECT_TRUE(b.Skoncil);
+  EXPECT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+  return b.Vystup;
 }
 
 TEST_P(OtiskBehu, Vystup) {

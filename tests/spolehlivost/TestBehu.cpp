@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
 #include "plot/ZaznamovePlatno.h"
+#include "tests/spolecne/Bezec.h"
 #include "tests/spolehlivost/Plany.h"
 
 namespace oblakar::spolehlivost {
@@ -101,16 +101,13 @@ TEST_P(BehNepratelskehoLetu, KonciKodem0Nebo3ASouhrnemKteryOdpovida) {
   if (radek.Rozmer != cli::TRozmer{})
     argumenty << "--rozmer" << QString("%1x%2").arg(radek.Rozmer.Sirka).arg(radek.Rozmer.Vyska);
 
-  QProcess p;
-  p.start(QStringLiteral(OBLAKAR_LET), argumenty);
-  ASSERT_TRUE(p.waitForStarted());
-  const bool skoncil = p.waitForFinished(static_cast<int>(MezSekund * 3000));
+  const testy::TBeh b =
+      testy::SpustBezce(argumenty, testy::CeskeProstredi(), static_cast<int>(MezSekund * 3000));
   ZapocitejLetBehu();
-  if (!skoncil) p.kill();
-  ASSERT_TRUE(skoncil) << "oblakar-let still running";
-  ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << "oblakar-let crashed";
-  const int kod = p.exitCode();
-  const QByteArray vystup = p.readAllStandardOutput(), chyby = p.readAllStandardError();
+  ASSERT_TRUE(b.Skoncil) << "oblakar-let still running or crashed";
+  const int kod = b.Kod;
+  const QByteArray& vystup = b.Vystup;
+  const QByteArray& chyby = b.Chyby;
   EXPECT_TRUE(kod == cli::KodUspech || kod == cli::KodChybaVypoctu) << kod;
   EXPECT_TRUE(chyby.isEmpty()) << chyby.toStdString();
 
