@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "soubor/SouborLetu.h"
+#include "tests/spolecne/JinyUzivatel.h"
 
 namespace oblakar {
 namespace {
@@ -263,19 +264,7 @@ TEST(VadneSoubory, ZakladJeZdravy) {
   EXPECT_TRUE(r.Chyba.isEmpty());
 }
 
-// Runs Akce in a child process, as the unprivileged user "nobody" if asked,
-// so that permissions hold even when the tests run as root. The child's exit
-// code is Akce's result.
-int VPotomkovi(const std::function<int()>& Akce, bool Nobody) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (Nobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
-    _exit(Akce());
-  }
-  int stav = 0;
-  waitpid(pid, &stav, 0);
-  return WIFEXITED(stav) ? WEXITSTATUS(stav) : 98;
-}
+using testy::VPotomkovi;
 
 class TSoubory : public ::testing::Test {
  protected:
