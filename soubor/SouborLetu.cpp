@@ -399,14 +399,17 @@ void PrehrajLet(TLet& Let, const TSouborLetu& s) {
   Let.PrehrajZurnal();
 }
 
+TPlanLetu PlanLetu(const TSouborLetu& s, const std::vector<TPlanovanyZasah>& Dal) {
+  TPlanLetu p{s.Parametry, s.IntervalStartu, {}, s.PodilOdhozu, s.PodilVypusteni};
+  p.Zasahy.reserve(s.Zasahy.size() + Dal.size());
+  for (const TZasah& z : s.Zasahy) p.Zasahy.push_back(ZeZaznamu(z));
+  p.Zasahy.insert(p.Zasahy.end(), Dal.begin(), Dal.end());
+  return p;
+}
+
 std::size_t ProletetLet(TLet& Let, const TSouborLetu& s, std::int32_t MaxKroku,
                         const std::function<void()>& PoKroku) {
-  Let.PodilOdhozu = s.PodilOdhozu;
-  Let.PodilVypusteni = s.PodilVypusteni;
-  return ProletetZasahy(
-      Let, s.Parametry, s.IntervalStartu, s.Zasahy.size(),
-      [&](std::size_t i) { return s.Zasahy[i].Krok; },
-      [&](std::size_t i) { Let.ProvedZaznam(s.Zasahy[i]); }, MaxKroku, PoKroku);
+  return ProletetPlan(Let, PlanLetu(s), MaxKroku, PoKroku);
 }
 
 }  // namespace oblakar

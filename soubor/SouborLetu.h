@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 
 namespace oblakar {
 
@@ -78,6 +79,11 @@ void VlozDoLetu(TLet& Let, const TSouborLetu& Soubor);
 /// VlozDoLetu, then the model's part of a redraw: the flight replayed from
 /// its starting parameters to its step count.
 void PrehrajLet(TLet& Let, const TSouborLetu& Soubor);
+
+/// The file's flight as a plan: its parameters, starting interval and
+/// shares, its records made again as recorded, then `Dal`, the
+/// interventions that continue it (their steps at least the file's count).
+TPlanLetu PlanLetu(const TSouborLetu& Soubor, const std::vector<TPlanovanyZasah>& Dal = {});
 
 /// Flies the file's flight live from a new flight, as the window would: each
 /// record made live after its step (and journaled again), until the flight is
