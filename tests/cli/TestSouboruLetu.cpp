@@ -17,6 +17,7 @@
 
 #include "Beh.h"
 #include "model/Plan.h"
+#include "scenarios/Katalog.h"
 #include "scenarios/RadekTabulky.h"
 #include "soubor/SouborLetu.h"
 
@@ -31,54 +32,15 @@ QByteArray Obsah(const QString& Cesta) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nelze číst)");
 }
 
-QString Text(double x) {
-  char b[32];
-  const auto [konec, chyba] = std::to_chars(b, b + sizeof b, x);
-  (void)chyba;
-  return QString::fromLatin1(b, konec - b);
-}
+using testy::ArgumentyPlanu;
 
-/// The options that fly a plan.
-QStringList Volby(const TPlanLetu& p) {
-  QStringList a{"--objem",     QString::number(p.Parametry.Objem),
-                "--max-objem", QString::number(p.Parametry.ObjemMax),
-                "--hmotnost",  QString::number(p.Parametry.Hmotnost),
-                "--tlak",      QString::number(p.Parametry.Tlak),
-                "--interval",  QString::number(p.Interval)};
-  for (const TPlanovanyZasah& z : p.Zasahy) {
-    const char* volba = z.Druh == TDruhZasahu::Odhod       ? "--odhod"
-                        : z.Druh == TDruhZasahu::Vypusteni ? "--vypust"
-                                                           : "--zmena-intervalu";
-    a << volba << QString::number(z.Krok) + ':' + Text(z.Hodnota);
-  }
-  return a;
-}
+/// Planned flights of the catalogue, stopped where the catalogue stops them.
+const std::vector<scenare::TLetKatalogu> LetyPlanu = scenare::LetyKatalogu({
+    "BezKroku", "ZasahyVKrokuNula", "NekolikVJednomKroku", "PodlahyHned",
+    "ZmenyIntervaluSVypustenim", "ZmenaRozsahu", "ChybaNulovyTlak", "OdhodPozde",
+});
 
-/// A planned flight, stopped after Kroky steps as the window stops it.
-struct TLetPlanu {
-  const char* Jmeno;
-  TPlanLetu Plan;
-  std::int32_t Kroky;
-  OBLAKAR_RADEK_TABULKY(TLetPlanu)
-};
-
-using Z = TPlanovanyZasah;
-constexpr auto O = TDruhZasahu::Odhod;
-constexpr auto V = TDruhZasahu::Vypusteni;
-constexpr auto I = TDruhZasahu::ZmenaIntervalu;
-
-const TLetPlanu LetyPlanu[] = {
-    {"zadny", {}, 0},
-    {"zasahy_v_kroku_0", {{}, 100, {Z{0, O, 0.1}, Z{0, V, 0.25}}}, 300},
-    {"vice_v_jednom_kroku", {{}, 100, {Z{40, O, 0.35}, Z{40, O, 0.35}, Z{40, V, 0.65}}}, 200},
-    {"obe_podlahy", {{}, 100, {Z{20, O, 1}, Z{20, V, 1}}}, 5000},
-    {"zmeny_intervalu", {{}, 100, {Z{100, I, 37}, Z{300, V, 0.1}, Z{300, I, 150}}}, 900},
-    {"zmena_rozsahu", {{60000, 1000000, 1500, 100000}, 100, {}}, 6000},
-    {"chyba_vypoctu", {{20000, 100000, 1500, 0}, 100, {}}, 50},
-    {"dokonceny", {{}, 100, {Z{20000, O, 0.05}}}, INT32_MAX},
-};
-
-class LetZeSouboru : public testing::TestWithParam<TLetPlanu> {
+class LetZeSouboru : public testing::TestWithParam<scenare::TLetKatalogu> {
  protected:
   QTemporaryDir Dir;
   QString Cesta(const char* Jmeno) const { return Dir.filePath(QString::fromUtf8(Jmeno)); }
@@ -88,10 +50,10 @@ class LetZeSouboru : public testing::TestWithParam<TLetPlanu> {
 // image, the same file again; the summary at the file's step count is the
 // replayed flight.
 TEST_P(LetZeSouboru, JeTymzLetem) {
-  const TLetPlanu& l = GetParam();
+  const scenare::TLetKatalogu& l = GetParam();
   const QString f = Cesta("let.oblakar"), g = Cesta("znovu.oblakar");
-  const QString kroky = QString::number(l.Kroky);
-  const TBeh plan = Spust(Volby(l.Plan) << "--kroky" << kroky << "--uloz-let" << f << "--obrazek"
+  const QString kroky = QString::number(l.MaxKroku);
+  const TBeh plan = Spust(ArgumentyPlanu(l.Plan) << "--kroky" << kroky << "--uloz-let" << f << "--obrazek"
                                         << Cesta("plan.png"));
   ASSERT_TRUE(plan.Kod == 0 || plan.Kod == 3) << plan.Chyby.toStdString();
   const TCteniLetu cteni = OtevriLet(f);

@@ -7,6 +7,9 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <charconv>
+
+#include "model/Plan.h"
 
 namespace oblakar::testy {
 
@@ -22,6 +25,31 @@ inline QProcessEnvironment CeskeProstredi() {
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
   e.insert(QStringLiteral("LANGUAGE"), QStringLiteral("cs"));
   return e;
+}
+
+/// The runner's options that fly a plan: the parameters and interval (joined
+/// by "=", so that a negative value is never taken for an option), then the
+/// interventions in order, each number as the shortest text that reads back
+/// to it.
+inline QStringList ArgumentyPlanu(const TPlanLetu& Plan) {
+  const auto text = [](double x) {
+    char b[32];
+    const auto r = std::to_chars(b, b + sizeof b, x);
+    return QString::fromLatin1(b, r.ptr - b);
+  };
+  const TParametry& p = Plan.Parametry;
+  QStringList a{QStringLiteral("--objem=%1").arg(p.Objem),
+                QStringLiteral("--max-objem=%1").arg(p.ObjemMax),
+                QStringLiteral("--hmotnost=%1").arg(p.Hmotnost),
+                QStringLiteral("--tlak=%1").arg(p.Tlak),
+                QStringLiteral("--interval=%1").arg(Plan.Interval)};
+  for (const TPlanovanyZasah& z : Plan.Zasahy) {
+    a << (z.Druh == TDruhZasahu::Odhod       ? QStringLiteral("--odhod")
+          : z.Druh == TDruhZasahu::Vypusteni ? QStringLiteral("--vypust")
+                                             : QStringLiteral("--zmena-intervalu"));
+    a << QString::number(z.Krok) + QLatin1Char(':') + text(z.Hodnota);
+  }
+  return a;
 }
 
 /// Runs the built runner with the arguments in the given environment; one

@@ -33,38 +33,7 @@ struct TBehLetu {
   cli::TRozmer Rozmer{};  ///< client area of the saved plot
 };
 
-QString Cislo(double x) { return QString::number(x, 'g', 17); }
-
-/// The options that give the plan: only the parameters that differ from the
-/// defaults (joined by "=", so that a negative value is not read as an
-/// option), then the journal in order.
-QStringList Argumenty(const TPlanLetu& Plan) {
-  QStringList a;
-  const TParametry vychozi;
-  const char* const volby[] = {"--objem", "--max-objem", "--hmotnost", "--tlak"};
-  TParametry p = Plan.Parametry, v = vychozi;
-  for (int i = 0; i < 4; ++i)
-    if (Parametr(p, i) != Parametr(v, i))
-      a << QString(volby[i]) + "=" + QString::number(Parametr(p, i));
-  if (Plan.Interval != 100) a << "--interval" << QString::number(Plan.Interval);
-  for (const TPlanovanyZasah& z : Plan.Zasahy) {
-    switch (z.Druh) {
-      case TDruhZasahu::Odhod:
-        a << "--odhod";
-        break;
-      case TDruhZasahu::Vypusteni:
-        a << "--vypust";
-        break;
-      case TDruhZasahu::ZmenaIntervalu:
-        a << "--zmena-intervalu";
-        break;
-    }
-    a << QString::number(z.Krok) + ":" +
-             (z.Druh == TDruhZasahu::ZmenaIntervalu ? QString::number(static_cast<int>(z.Hodnota))
-                                                    : Cislo(z.Hodnota));
-  }
-  return a;
-}
+using testy::ArgumentyPlanu;
 
 /// The same flight in process, as the window flies it: interventions only
 /// while the flight goes on (the buttons are off afterwards).
@@ -96,7 +65,7 @@ TEST_P(BehNepratelskehoLetu, KonciKodem0Nebo3ASouhrnemKteryOdpovida) {
   QTemporaryDir adresar;
   ASSERT_TRUE(adresar.isValid());
   const QString png = adresar.filePath("let.png");
-  QStringList argumenty = Argumenty(radek.Plan) << "--souhrn";
+  QStringList argumenty = ArgumentyPlanu(radek.Plan) << "--souhrn";
   if (radek.Obrazek) argumenty << "--obrazek" << png;
   if (radek.Rozmer != cli::TRozmer{})
     argumenty << "--rozmer" << QString("%1x%2").arg(radek.Rozmer.Sirka).arg(radek.Rozmer.Vyska);
