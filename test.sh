@@ -6,18 +6,21 @@
 #      (Release, g++, warnings as errors) and every ctest test run.
 #   2. sanitizers: the same tests in build-asan (clang 14, AddressSanitizer
 #      and UndefinedBehaviorSanitizer, warnings as errors).
-#   3. fuzz: a bounded libFuzzer run of the flight in build-fuzz (clang 14,
-#      with both sanitizers) on a copy of fuzz/korpus.
+#   3. fuzz: two bounded libFuzzer runs in build-fuzz (clang 14, with both
+#      sanitizers), one after the other: the flight on a copy of fuzz/korpus,
+#      then the flight file's reader on a copy of fuzz/korpus_soubor.
 #   4. package: the Debian package of build/, built with cpack and checked
 #      (.ci/paket.sh).
 #
 #   OBLAKAR_SKIP_ASAN=1      skips the sanitizer stage (quick local runs)
 #   OBLAKAR_SKIP_FUZZ=1      skips the fuzz stage
-#   OBLAKAR_FUZZ_SECONDS=N   how long the fuzzer runs (default 45)
+#   OBLAKAR_FUZZ_SECONDS=N   how long each fuzzer runs (default 30)
 #   OBLAKAR_SKIP_PACKAGE=1   skips the Debian package stage
 #
-# The ctest labels run a part alone, e.g. `ctest --test-dir build -L jadro`
-# (see tests/CMakeLists.txt).
+# Each stage configures and builds through its preset of CMakePresets.json
+# (main, sanitizers, fuzz), in a folder of its own; run.sh has another
+# (build-run), so neither changes the other's cache. The ctest labels run a
+# part alone, e.g. `ctest --test-dir build -L jadro` (see tests/CMakeLists.txt).
 set -euo pipefail
 cd "$(dirname "$0")"
 . .ci/setup.sh
@@ -25,9 +28,6 @@ oblakar_setup testy
 if [ "${OBLAKAR_SKIP_PACKAGE:-0}" != 1 ]; then oblakar_setup_package_check; fi
 
 export QT_QPA_PLATFORM=offscreen
-# The tests read the programs' texts in Czech, their own language, whatever
-# language the machine prefers (the translation tests choose theirs).
-export LANGUAGE=cs
 JOBS=$(nproc)
 PASSED=0
 FAILED=0
@@ -57,13 +57,16 @@ run_ctest() {
   [ "$rc" -eq 0 ] || VERDICT=1
 }
 
-# build_stage NAME DIR CMAKE-ARGS...: configures and builds; a failure counts
-# as one failed test of the summary.
+# ccache, when the machine has it, only shortens the builds.
+LAUNCHER=()
+if command -v ccache >/dev/null 2>&1; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+
+# build_stage NAME PRESET DIR: configures and builds a preset; a failure
+# counts as one failed test of the summary.
 build_stage() {
-  local name=$1 dir=$2
-  shift 2
-  echo "=== $name: configure and build ($dir)"
-  if cmake -S . -B "$dir" "$@" && cmake --build "$dir" -j"$JOBS"; then
+  local name=$1 preset=$2 dir=$3
+  echo "=== $name: configure and build ($dir, preset $preset)"
+  if cmake --preset "$preset" "${LAUNCHER[@]}" && cmake --build --preset "$preset" -j"$JOBS"; then
     return 0
   fi
   echo "=== $name: build FAILED" >&2
@@ -73,7 +76,7 @@ build_stage() {
 }
 
 main_stage() {
-  if build_stage "main" build -DCMAKE_BUILD_TYPE=Release -DOBLAKAR_WERROR=ON -DBUILD_TESTING=ON; then
+  if build_stage "main" main build; then
     echo "=== main: tests"
     run_ctest build
   fi
@@ -86,9 +89,7 @@ sanitizer_stage() {
     echo "=== sanitizers: skipped (OBLAKAR_SKIP_ASAN=1)"
     return 0
   fi
-  if CC=clang-14 CXX=clang++-14 build_stage "sanitizers" build-asan \
-    -DOBLAKAR_SANITIZE=ON -DOBLAKAR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOBLAKAR_WERROR=ON \
-    -DBUILD_TESTING=ON; then
+  if build_stage "sanitizers" sanitizers build-asan; then
     echo "=== sanitizers: tests"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_ctest build-asan
@@ -124,16 +125,7 @@ fuzz_stage() {
     echo "=== fuzz: skipped (OBLAKAR_SKIP_FUZZ=1)"
     return 0
   fi
-  local dir=build-fuzz
-  echo "=== fuzz: configure and build ($dir)"
-  if ! CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -DOBLAKAR_FUZZ=ON -DOBLAKAR_SANITIZE=ON \
-    -DOBLAKAR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo ||
-    ! cmake --build "$dir" -j"$JOBS" --target oblakar-fuzz oblakar-fuzz-soubor; then
-    echo "=== fuzz: build FAILED" >&2
-    FAILED=$((FAILED + 1))
-    VERDICT=1
-    return 0
-  fi
+  build_stage "fuzz" fuzz build-fuzz || return 0
   run_fuzzer oblakar-fuzz fuzz/korpus
   run_fuzzer oblakar-fuzz-soubor fuzz/korpus_soubor -dict="$PWD/fuzz/soubor.dict" -max_len=8192
 }

@@ -99,30 +99,130 @@ std::optional<TRozmer> Rozmer(std::string_view Text) {
 
 namespace {
 
+/// The help's sections, in which each option is described.
+enum class TSkupina { Parametry, Zasahy, Soubor, Prubeh };
+
+/// One option: what the parser knows of it and what the help says of it.
 struct TPopisVolby {
   const char* Jmeno;
   const char* Hodnota;  ///< name of the value in the help; nullptr for a switch
+  TSkupina Skupina;
+  const char* Popis;  ///< the help's description, its lines without the indent
+};
+
+/// The help before the options, and after them.
+constexpr const char* UvodNapovedy = QT_TRANSLATE_NOOP(
+    "Volby",
+    "Použití: oblakar-let [volby]\n"
+    "Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře\n"
+    "a vypíše ho, např. pro tabulkový procesor.\n"
+    "\n"
+    "Hodnota volby se píše za ni (--objem 5000) nebo za rovnítko (--objem=5000).\n"
+    "Samostatný argument začínající „--“ není nikdy hodnotou předchozí volby, ale\n"
+    "volbou: soubor s takovým názvem zapište jako ./--název nebo --obrazek=--název.\n");
+
+constexpr const char* ZaverNapovedy = QT_TRANSLATE_NOOP(
+    "Volby",
+    "Tabulka CSV na standardním výstupu má hlavičku\n"
+    "  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost\n"
+    "a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného\n"
+    "kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.\n"
+    "Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,\n"
+    "tlak, zatez, hmotnost (nekonečná hodnota je null), konec (\"cas\", \"zem\",\n"
+    "\"chyba\" nebo \"kroky\"), popisky (texty, které let nakreslil do grafu:\n"
+    "{\"cas\", \"text\"}) a rozsahy (vyska_max_km, rychlost_max, rychlost_min).\n"
+    "\n"
+    "Návratové kódy:\n"
+    "  0  let skončil, nebo byl zastaven volbou --kroky\n"
+    "  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)\n"
+    "  3  numerická chyba výpočtu (výstup je přesto vypsán)\n"
+    "  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,\n"
+    "     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost\n"
+    "     před kódem 3)\n"
+    "Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které\n"
+    "nejsou UTF-8, v něm stojí zapsané jako \\n, \\t, \\e, \\xHH nebo \\u{HHHH}.\n"
+    "Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je\n"
+    "v tu chvíli už celý zapsaný.\n");
+
+/// The help's sections in their order, each under its heading.
+constexpr struct {
+  TSkupina Skupina;
+  const char* Nadpis;
+} SkupinyNapovedy[] = {
+    {TSkupina::Parametry,
+     QT_TRANSLATE_NOOP(
+         "Volby", "Počáteční parametry (celá čísla v rozsahu 32 bitů, jako v dialogu nastavení):")},
+    {TSkupina::Zasahy,
+     QT_TRANSLATE_NOOP(
+         "Volby",
+         "Zásahy, provedené za letu po K krocích (K celé číslo od 0; v pořadí zadání\n"
+         "napříč všemi třemi volbami nesmí K klesat, zásahy se stejným K platí v tomto\n"
+         "pořadí; zásah, k jehož kroku let nedoletí, se neprovede):")},
+    {TSkupina::Soubor, QT_TRANSLATE_NOOP("Volby", "Soubor letu (*.oblakar, jak ho ukládá okno):")},
+    {TSkupina::Prubeh, QT_TRANSLATE_NOOP("Volby", "Průběh a výstup:")},
 };
 
 constexpr TPopisVolby PopisyVoleb[] = {
-    {"objem", "N"},
-    {"max-objem", "N"},
-    {"hmotnost", "N"},
-    {"tlak", "N"},
-    {"interval", "MS"},
-    {"odhod", "K:P"},
-    {"vypust", "K:P"},
-    {"zmena-intervalu", "K:MS"},
-    {"kroky", "N"},
-    {"kazdy", "N"},
-    {"souhrn", nullptr},
-    {"obrazek", QT_TRANSLATE_NOOP("Volby", "SOUBOR.png")},
-    {"rozmer", QT_TRANSLATE_NOOP("Volby", "ŠxV")},
-    {"let", QT_TRANSLATE_NOOP("Volby", "SOUBOR")},
-    {"uloz-let", QT_TRANSLATE_NOOP("Volby", "SOUBOR")},
-    {"jazyk", QT_TRANSLATE_NOOP("Volby", "KÓD")},
-    {"help", nullptr},
-    {"version", nullptr},
+    {"objem", "N", TSkupina::Parametry,
+     QT_TRANSLATE_NOOP("Volby", "objem vodíku při tlaku u země, m³ (výchozí 20000)")},
+    {"max-objem", "N", TSkupina::Parametry,
+     QT_TRANSLATE_NOOP("Volby", "největší objem obalu, m³ (výchozí 100000)")},
+    {"hmotnost", "N", TSkupina::Parametry,
+     QT_TRANSLATE_NOOP("Volby", "hmotnost bez vodíku, kg (výchozí 1500)")},
+    {"tlak", "N", TSkupina::Parametry,
+     QT_TRANSLATE_NOOP("Volby", "tlak vzduchu u země, Pa (výchozí 100000)")},
+    {"interval", "MS", TSkupina::Parametry,
+     QT_TRANSLATE_NOOP("Volby", "interval řešení, 10 až 200 ms (výchozí 100)")},
+    {"odhod", "K:P", TSkupina::Zasahy,
+     QT_TRANSLATE_NOOP("Volby", "odhodí podíl P (0 až 1) zátěže")},
+    {"vypust", "K:P", TSkupina::Zasahy,
+     QT_TRANSLATE_NOOP("Volby",
+                       "vypustí podíl P (0 až 1) objemu\n"
+                       "P je desetinné číslo s tečkou (např. 0.25 nebo 25e-2)\n"
+                       "bez znaménka minus; od 0 do 1 musí být přesně, jak\n"
+                       "je zapsané (1.00000000000000000001 je víc než 1),\n"
+                       "a zaokrouhlí se až potom (1e-400 je 0)")},
+    {"zmena-intervalu", "K:MS", TSkupina::Zasahy,
+     QT_TRANSLATE_NOOP("Volby", "nastaví interval řešení MS (10 až 200 ms)")},
+    {"let", QT_TRANSLATE_NOOP("Volby", "SOUBOR"), TSkupina::Soubor,
+     QT_TRANSLATE_NOOP("Volby",
+                       "proletí let ze souboru: jeho parametry, interval\n"
+                       "a zásahy v jejich krocích, pak dál do konce letu\n"
+                       "(nebo do --kroky N); s --kroky rovným počtu kroků\n"
+                       "souboru dá --souhrn stav, který ukazovalo okno.\n"
+                       "Parametry a --interval nelze zadat zároveň (jsou\n"
+                       "v souboru); --odhod, --vypust a --zmena-intervalu\n"
+                       "let ze souboru jen prodlouží: jejich K musí být\n"
+                       "aspoň počet kroků souboru. Jinak, i u poškozeného\n"
+                       "souboru, skončí kódem 2.")},
+    {"uloz-let", QT_TRANSLATE_NOOP("Volby", "SOUBOR"), TSkupina::Soubor,
+     QT_TRANSLATE_NOOP("Volby", "zapíše proletěný let do souboru letu (i bez --let)")},
+    {"kroky", "N", TSkupina::Prubeh,
+     QT_TRANSLATE_NOOP("Volby", "zastaví let po N krocích (N od 0), i když let trvá")},
+    {"kazdy", "N", TSkupina::Prubeh,
+     QT_TRANSLATE_NOOP("Volby", "vypíše jen kroky dělitelné N (N od 1) a vždy poslední")},
+    {"souhrn", nullptr, TSkupina::Prubeh,
+     QT_TRANSLATE_NOOP("Volby", "místo tabulky vypíše stav na konci letu jako JSON")},
+    {"obrazek", QT_TRANSLATE_NOOP("Volby", "SOUBOR.png"), TSkupina::Prubeh,
+     QT_TRANSLATE_NOOP("Volby",
+                       "uloží i graf na konci letu, jak ho ukazuje okno;\n"
+                       "soubor se zapíše celý dřív než výstup, a když to\n"
+                       "nejde, nezůstane po něm nic (dřívější soubor toho\n"
+                       "jména zůstane beze změny); kreslí se bez displeje,\n"
+                       "ať QT_QPA_PLATFORM říká cokoli")},
+    {"rozmer", QT_TRANSLATE_NOOP("Volby", "ŠxV"), TSkupina::Prubeh,
+     QT_TRANSLATE_NOOP("Volby",
+                       "jen s --obrazek: klientská plocha okna, výchozí\n"
+                       "1000x700, od 700x560 do 10000x10000; obrázek je pás\n"
+                       "grafu mezi panely, Š × (V − 140) bodů")},
+    {"jazyk", QT_TRANSLATE_NOOP("Volby", "KÓD"), TSkupina::Prubeh,
+     QT_TRANSLATE_NOOP("Volby",
+                       "jazyk textů, cs nebo en (výchozí podle systému);\n"
+                       "výstup je v obou stejný")},
+    {"help", nullptr, TSkupina::Prubeh,
+     QT_TRANSLATE_NOOP("Volby", "vypíše tuto nápovědu (jsou-li ostatní volby správné)")},
+    {"version", nullptr, TSkupina::Prubeh,
+     QT_TRANSLATE_NOOP("Volby", "vypíše verzi (jsou-li ostatní volby správné)")},
 };
 
 const TPopisVolby* NajdiVolbu(const QString& Jmeno) {
@@ -424,83 +524,26 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
 }
 
 QString Napoveda() {
-  return QCoreApplication::translate(
-      "Volby",
-      "Použití: oblakar-let [volby]\n"
-      "Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře\n"
-      "a vypíše ho, např. pro tabulkový procesor.\n"
-      "\n"
-      "Hodnota volby se píše za ni (--objem 5000) nebo za rovnítko (--objem=5000).\n"
-      "Samostatný argument začínající „--“ není nikdy hodnotou předchozí volby, ale\n"
-      "volbou: soubor s takovým názvem zapište jako ./--název nebo --obrazek=--název.\n"
-      "\n"
-      "Počáteční parametry (celá čísla v rozsahu 32 bitů, jako v dialogu nastavení):\n"
-      "  --objem N               objem vodíku při tlaku u země, m³ (výchozí 20000)\n"
-      "  --max-objem N           největší objem obalu, m³ (výchozí 100000)\n"
-      "  --hmotnost N            hmotnost bez vodíku, kg (výchozí 1500)\n"
-      "  --tlak N                tlak vzduchu u země, Pa (výchozí 100000)\n"
-      "  --interval MS           interval řešení, 10 až 200 ms (výchozí 100)\n"
-      "\n"
-      "Zásahy, provedené za letu po K krocích (K celé číslo od 0; v pořadí zadání\n"
-      "napříč všemi třemi volbami nesmí K klesat, zásahy se stejným K platí v tomto\n"
-      "pořadí; zásah, k jehož kroku let nedoletí, se neprovede):\n"
-      "  --odhod K:P             odhodí podíl P (0 až 1) zátěže\n"
-      "  --vypust K:P            vypustí podíl P (0 až 1) objemu\n"
-      "                          P je desetinné číslo s tečkou (např. 0.25 nebo 25e-2)\n"
-      "                          bez znaménka minus; od 0 do 1 musí být přesně, jak\n"
-      "                          je zapsané (1.00000000000000000001 je víc než 1),\n"
-      "                          a zaokrouhlí se až potom (1e-400 je 0)\n"
-      "  --zmena-intervalu K:MS  nastaví interval řešení MS (10 až 200 ms)\n"
-      "\n"
-      "Soubor letu (*.oblakar, jak ho ukládá okno):\n"
-      "  --let SOUBOR            proletí let ze souboru: jeho parametry, interval\n"
-      "                          a zásahy v jejich krocích, pak dál do konce letu\n"
-      "                          (nebo do --kroky N); s --kroky rovným počtu kroků\n"
-      "                          souboru dá --souhrn stav, který ukazovalo okno.\n"
-      "                          Parametry a --interval nelze zadat zároveň (jsou\n"
-      "                          v souboru); --odhod, --vypust a --zmena-intervalu\n"
-      "                          let ze souboru jen prodlouží: jejich K musí být\n"
-      "                          aspoň počet kroků souboru. Jinak, i u poškozeného\n"
-      "                          souboru, skončí kódem 2.\n"
-      "  --uloz-let SOUBOR       zapíše proletěný let do souboru letu (i bez --let)\n"
-      "\n"
-      "Průběh a výstup:\n"
-      "  --kroky N               zastaví let po N krocích (N od 0), i když let trvá\n"
-      "  --kazdy N               vypíše jen kroky dělitelné N (N od 1) a vždy poslední\n"
-      "  --souhrn                místo tabulky vypíše stav na konci letu jako JSON\n"
-      "  --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno;\n"
-      "                          soubor se zapíše celý dřív než výstup, a když to\n"
-      "                          nejde, nezůstane po něm nic (dřívější soubor toho\n"
-      "                          jména zůstane beze změny); kreslí se bez displeje,\n"
-      "                          ať QT_QPA_PLATFORM říká cokoli\n"
-      "  --rozmer ŠxV            jen s --obrazek: klientská plocha okna, výchozí\n"
-      "                          1000x700, od 700x560 do 10000x10000; obrázek je pás\n"
-      "                          grafu mezi panely, Š × (V − 140) bodů\n"
-      "  --jazyk KÓD             jazyk textů, cs nebo en (výchozí podle systému);\n"
-      "                          výstup je v obou stejný\n"
-      "  -h, --help              vypíše tuto nápovědu (jsou-li ostatní volby správné)\n"
-      "  --version               vypíše verzi (jsou-li ostatní volby správné)\n"
-      "\n"
-      "Tabulka CSV na standardním výstupu má hlavičku\n"
-      "  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost\n"
-      "a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného\n"
-      "kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.\n"
-      "Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,\n"
-      "tlak, zatez, hmotnost (nekonečná hodnota je null), konec (\"cas\", \"zem\",\n"
-      "\"chyba\" nebo \"kroky\"), popisky (texty, které let nakreslil do grafu:\n"
-      "{\"cas\", \"text\"}) a rozsahy (vyska_max_km, rychlost_max, rychlost_min).\n"
-      "\n"
-      "Návratové kódy:\n"
-      "  0  let skončil, nebo byl zastaven volbou --kroky\n"
-      "  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)\n"
-      "  3  numerická chyba výpočtu (výstup je přesto vypsán)\n"
-      "  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,\n"
-      "     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost\n"
-      "     před kódem 3)\n"
-      "Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které\n"
-      "nejsou UTF-8, v něm stojí zapsané jako \\n, \\t, \\e, \\xHH nebo \\u{HHHH}.\n"
-      "Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je\n"
-      "v tu chvíli už celý zapsaný.\n");
+  const auto tr = [](const char* Text) { return QCoreApplication::translate("Volby", Text); };
+  // Each option on a line of its own, its description from column 27.
+  constexpr qsizetype Odsazeni = 26;
+  QString t = tr(UvodNapovedy);
+  for (const auto& s : SkupinyNapovedy) {
+    t += QLatin1Char('\n') + tr(s.Nadpis) + QLatin1Char('\n');
+    for (const TPopisVolby& v : PopisyVoleb) {
+      if (v.Skupina != s.Skupina) continue;
+      QString vlevo = QLatin1StringView(v.Jmeno) == QLatin1StringView("help")
+                          ? QStringLiteral("-h, --help")
+                          : QStringLiteral("--") + QLatin1StringView(v.Jmeno);
+      if (v.Hodnota) vlevo += QLatin1Char(' ') + tr(v.Hodnota);
+      const QStringList radky = tr(v.Popis).split(QLatin1Char('\n'));
+      t += QStringLiteral("  ") + vlevo.leftJustified(Odsazeni - 4) + QStringLiteral("  ") +
+           radky.first() + QLatin1Char('\n');
+      for (qsizetype i = 1; i < radky.size(); ++i)
+        t += QString(Odsazeni, QLatin1Char(' ')) + radky[i] + QLatin1Char('\n');
+    }
+  }
+  return t + QLatin1Char('\n') + tr(ZaverNapovedy);
 }
 
 }  // namespace oblakar::cli

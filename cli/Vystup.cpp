@@ -196,8 +196,23 @@ bool ZapisSoubor(const QString& Jmeno, const QByteArray& Data, QString& Chyba) {
   return true;
 }
 
+namespace {
+// Qt's JSON writer drops the sign of -0: it goes in as this text, which no
+// text of a summary holds, and its bytes are put in place by TextSouhrnu.
+constexpr auto ZapornaNula = QLatin1StringView("\x01-0");
+constexpr auto ZapsanaZapornaNula = QLatin1StringView("\"\\u0001-0\"");
+}  // namespace
+
 QJsonValue JsonCislo(double x) {
-  return std::isfinite(x) ? QJsonValue(x) : QJsonValue(QJsonValue::Null);
+  if (!std::isfinite(x)) return QJsonValue(QJsonValue::Null);
+  if (x == 0 && std::signbit(x)) return QJsonValue(ZapornaNula);
+  return QJsonValue(x);
+}
+
+QByteArray TextSouhrnu(const QJsonObject& Souhrn) {
+  return QJsonDocument(Souhrn)
+      .toJson(QJsonDocument::Indented)
+      .replace(QByteArray(ZapsanaZapornaNula.data(), ZapsanaZapornaNula.size()), "-0");
 }
 
 const char* TextKonce(TKonec Konec) {
@@ -239,33 +254,74 @@ QJsonObject Souhrn(const TLet& l, const TGraf& g) {
   };
 }
 
-int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
-  // The flight file first: a bad one, or interventions that would not
-  // continue its flight, make a malformed call with nothing written.
-  std::optional<TSouborLetu> soubor;
-  if (!Volby.Let.isEmpty()) {
-    TCteniLetu cteni = OtevriLet(Volby.Let);
-    if (!cteni.Let) {
-      Zprava(Chyby, cteni.Chyba);
-      return KodChybneVolani;
+namespace {
+
+/// The flight to fly: the command line's plan, or the flight file's records
+/// continued by its interventions. A bad file, or interventions that would
+/// not continue its flight, are a malformed call: nothing, `Chyba` says why.
+std::optional<TPlanLetu> PlanBehu(const TVolby& Volby, QString& Chyba) {
+  if (Volby.Let.isEmpty()) return Volby.Plan;
+  TCteniLetu cteni = OtevriLet(Volby.Let);
+  if (!cteni.Let) {
+    Chyba = cteni.Chyba;
+    return std::nullopt;
+  }
+  const TSouborLetu& soubor = *cteni.Let;
+  for (const TPlanovanyZasah& z : Volby.Plan.Zasahy)
+    if (z.Krok < soubor.PocetKroku) {
+      Chyba = QCoreApplication::translate(
+                  "Vystup",
+                  "zásah v kroku %1 nepokračuje v letu ze souboru %2, který má už %3 "
+                  "kroků; zásahy k letu ze souboru musí mít krok aspoň %3")
+                  .arg(QString::number(z.Krok), Volby.Let, QString::number(soubor.PocetKroku));
+      return std::nullopt;
     }
-    soubor = std::move(cteni.Let);
-    for (const TPlanovanyZasah& z : Volby.Plan.Zasahy)
-      if (z.Krok < soubor->PocetKroku) {
-        Zprava(Chyby,
-               QCoreApplication::translate(
-                   "Vystup",
-                   "zásah v kroku %1 nepokračuje v letu ze souboru %2, který má už %3 "
-                   "kroků; zásahy k letu ze souboru musí mít krok aspoň %3")
-                   .arg(QString::number(z.Krok), Volby.Let, QString::number(soubor->PocetKroku)));
-        return KodChybneVolani;
-      }
+  return PlanLetu(soubor, Volby.Plan.Zasahy);
+}
+
+/// Encodes the image (the band of a client area of `Rozmer`) as PNG and
+/// writes it whole or not at all; false after the one line saying why.
+bool UlozObrazek(const TObrazovePlatno& Obraz, const QString& Soubor, TRozmer Rozmer,
+                 std::FILE* Chyby) {
+  QByteArray png;
+  QBuffer zapis(&png);
+  zapis.open(QIODevice::WriteOnly);
+  bool zakodovan = false;
+  {
+    const TTichyStderr ticho;
+    zakodovan = Obraz.Obraz().save(&zapis, "PNG");
+  }
+  if (Obraz.ChybelZnak()) {
+    Zprava(Chyby, ChybiPismo());
+    return false;
+  }
+  if (!zakodovan) {
+    Zprava(Chyby, QCoreApplication::translate("Vystup", "na uložení obrázku %1x%2 nestačí paměť")
+                      .arg(Rozmer.Sirka)
+                      .arg(PasKlienta(Rozmer.Sirka, Rozmer.Vyska).Vyska));
+    return false;
+  }
+  QString chyba;
+  if (!ZapisSoubor(Soubor, png, chyba)) {
+    Zprava(Chyby, chyba);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
+  QString chybaPlanu;
+  const std::optional<TPlanLetu> plan = PlanBehu(Volby, chybaPlanu);
+  if (!plan) {
+    Zprava(Chyby, chybaPlanu);
+    return KodChybneVolani;
   }
 
   const bool sObrazkem = !Volby.Obrazek.isEmpty();
   const TRozmer rozmer = sObrazkem ? Volby.Rozmer : TRozmer{};
   const TPas pas = PasKlienta(rozmer.Sirka, rozmer.Vyska);
-  const int vyskaPasu = pas.Vyska;
 
   TNulovePlatno nulove;
   std::unique_ptr<TObrazovePlatno> obraz;
@@ -279,7 +335,7 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
     if (obraz->Obraz().isNull() || !ZbyvaPamet()) {
       Zprava(Chyby, QCoreApplication::translate("Vystup", "na obrázek %1x%2 nestačí paměť")
                         .arg(rozmer.Sirka)
-                        .arg(vyskaPasu));
+                        .arg(pas.Vyska));
       return KodChybaZapisu;
     }
   }
@@ -299,64 +355,21 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   }
 
   // A new flight, as the window starts one; its interventions are made live
-  // between steps, as by the window's buttons.
+  // between steps, as by the window's buttons (a file's records as the
+  // window made them).
   graf.VychoziRozsahy();
   graf.Osy();
   bool posledniVypsan = true;
-  const auto radek = [&] {
+  ProletetPlan(let, *plan, Volby.MaxKroku, [&] {
     posledniVypsan = let.PocetKroku % Volby.Kazdy == 0;
     if (csv && posledniVypsan) csv->Radek(let);
-  };
-  if (soubor) {
-    // The file's records as the window made them, then the plan's.
-    const std::size_t n = soubor->Zasahy.size();
-    let.PodilOdhozu = soubor->PodilOdhozu;
-    let.PodilVypusteni = soubor->PodilVypusteni;
-    ProletetZasahy(
-        let, soubor->Parametry, soubor->IntervalStartu, n + Volby.Plan.Zasahy.size(),
-        [&](std::size_t i) {
-          return i < n ? soubor->Zasahy[i].Krok : Volby.Plan.Zasahy[i - n].Krok;
-        },
-        [&](std::size_t i) {
-          if (i < n)
-            let.ProvedZaznam(soubor->Zasahy[i]);
-          else
-            Proved(let, Volby.Plan.Zasahy[i - n]);
-        },
-        Volby.MaxKroku, radek);
-  } else {
-    ProletetPlan(let, Volby.Plan, Volby.MaxKroku, radek);
-  }
+  });
   if (csv && !posledniVypsan) csv->Radek(let);
   QByteArray json;
-  if (!csv) json = QJsonDocument(Souhrn(let, graf)).toJson(QJsonDocument::Indented);
+  if (!csv) json = TextSouhrnu(Souhrn(let, graf));
 
   int kod = let.Konec() == TKonec::Chyba ? KodChybaVypoctu : KodUspech;
-  if (obraz) {
-    QByteArray png;
-    QBuffer zapis(&png);
-    zapis.open(QIODevice::WriteOnly);
-    bool zakodovan = false;
-    {
-      const TTichyStderr ticho;
-      zakodovan = obraz->Obraz().save(&zapis, "PNG");
-    }
-    if (obraz->ChybelZnak()) {
-      Zprava(Chyby, ChybiPismo());
-      kod = KodChybaZapisu;
-    } else if (!zakodovan) {
-      Zprava(Chyby, QCoreApplication::translate("Vystup", "na uložení obrázku %1x%2 nestačí paměť")
-                        .arg(rozmer.Sirka)
-                        .arg(vyskaPasu));
-      kod = KodChybaZapisu;
-    } else {
-      QString chyba;
-      if (!ZapisSoubor(Volby.Obrazek, png, chyba)) {
-        Zprava(Chyby, chyba);
-        kod = KodChybaZapisu;
-      }
-    }
-  }
+  if (obraz && !UlozObrazek(*obraz, Volby.Obrazek, rozmer, Chyby)) kod = KodChybaZapisu;
 
   if (!Volby.UlozLet.isEmpty()) {
     const QString chyba = oblakar::UlozLet(Volby.UlozLet, ZLetu(let));

@@ -18,7 +18,8 @@ namespace oblakar::cli {
 using oblakar::CsvCislo;
 using oblakar::HlavickaCsv;
 
-/// The number, or null when it is not finite.
+/// The number, or null when it is not finite; -0 keeps its sign once the
+/// document is written by TextSouhrnu.
 QJsonValue JsonCislo(double x);
 
 /// Why the flight ended, as the summary writes it: "cas", "zem", "chyba", or
@@ -27,6 +28,9 @@ const char* TextKonce(TKonec Konec);
 
 /// The summary of a flight at its end.
 QJsonObject Souhrn(const TLet& Let, const TGraf& Graf);
+
+/// The summary's bytes: indented JSON, -0 written as -0 (as the CSV has it).
+QByteArray TextSouhrnu(const QJsonObject& Souhrn);
 
 /// One line "oblakar-let: Text" with invisible characters written out
 /// (Citelne), flushed at once.

@@ -3,7 +3,14 @@
 #include <algorithm>
 
 namespace oblakar {
+
+TPlanovanyZasah ZeZaznamu(const TZasah& z) { return {z.Krok, z.Druh, z.Mnozstvi, true}; }
+
 void Proved(TLet& Let, const TPlanovanyZasah& z) {
+  if (z.Zaznam) {
+    Let.ProvedZaznam(TZasah{z.Druh, z.Hodnota, z.Krok});
+    return;
+  }
   switch (z.Druh) {
     case TDruhZasahu::Odhod:
       Let.PodilOdhozu = z.Hodnota;
@@ -19,18 +26,18 @@ void Proved(TLet& Let, const TPlanovanyZasah& z) {
   }
 }
 
-std::size_t ProletetZasahy(TLet& Let, const TParametry& Parametry, std::int32_t Interval,
-                           std::size_t Pocet,
-                           const std::function<std::int32_t(std::size_t)>& KrokZasahu,
-                           const std::function<void(std::size_t)>& Proved, std::int32_t MaxKroku,
-                           const std::function<void()>& PoKroku,
-                           const std::function<void()>& PoZasazich) {
-  Let.NastavInterval(Interval);
-  Let.NovyLet(Parametry);
+std::size_t ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
+                         const std::function<void()>& PoKroku,
+                         const std::function<void()>& PoZasazich) {
+  if (Plan.PodilOdhozu) Let.PodilOdhozu = *Plan.PodilOdhozu;
+  if (Plan.PodilVypusteni) Let.PodilVypusteni = *Plan.PodilVypusteni;
+  Let.NastavInterval(Plan.Interval);
+  Let.NovyLet(Plan.Parametry);
+  const std::vector<TPlanovanyZasah>& z = Plan.Zasahy;
   std::size_t i = 0;
   auto zasahy = [&] {
     // Once the flight is over the window's intervention buttons are off.
-    while (!Let.LetSkoncil() && i < Pocet && KrokZasahu(i) <= Let.PocetKroku) Proved(i++);
+    while (!Let.LetSkoncil() && i < z.size() && z[i].Krok <= Let.PocetKroku) Proved(Let, z[i++]);
     if (PoZasazich && !Let.LetSkoncil()) PoZasazich();
   };
   zasahy();
@@ -40,7 +47,7 @@ std::size_t ProletetZasahy(TLet& Let, const TParametry& Parametry, std::int32_t 
     // flight still walks its skipped passes.
     std::int32_t n = 1;
     if (!PoKroku && !PoZasazich) {
-      const std::int32_t cil = i < Pocet ? std::min(KrokZasahu(i), MaxKroku) : MaxKroku;
+      const std::int32_t cil = i < z.size() ? std::min(z[i].Krok, MaxKroku) : MaxKroku;
       n = std::clamp(cil - Let.PocetKroku, 1, 1000);
     }
     const std::int32_t pred = Let.PocetKroku;
@@ -50,14 +57,6 @@ std::size_t ProletetZasahy(TLet& Let, const TParametry& Parametry, std::int32_t 
     if (Let.PocetKroku == pred) break;  // the flight ended inside the batch
   }
   return i;
-}
-
-void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku,
-                  const std::function<void()>& PoKroku, const std::function<void()>& PoZasazich) {
-  ProletetZasahy(
-      Let, Plan.Parametry, Plan.Interval, Plan.Zasahy.size(),
-      [&](std::size_t i) { return Plan.Zasahy[i].Krok; },
-      [&](std::size_t i) { Proved(Let, Plan.Zasahy[i]); }, MaxKroku, PoKroku, PoZasazich);
 }
 
 }  // namespace oblakar

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/Let.h"
@@ -14,7 +15,12 @@ namespace oblakar {
 struct TPlanovanyZasah {
   std::int32_t Krok = 0;
   TDruhZasahu Druh = TDruhZasahu::Odhod;
-  double Hodnota = 0;  ///< share of ballast or volume, or the interval in ms
+  /// Share of ballast or volume, or the interval in ms; for a record, the
+  /// amount it holds.
+  double Hodnota = 0;
+  /// A journal record made again as it was recorded (a saved flight's),
+  /// rather than a press of a button with a share.
+  bool Zaznam = false;
 };
 
 /// A whole flight as set up before it starts.
@@ -22,10 +28,18 @@ struct TPlanLetu {
   TParametry Parametry;
   std::int32_t Interval = VychoziInterval;
   std::vector<TPlanovanyZasah> Zasahy;  ///< Krok never decreasing
+  /// The track bars' shares at the start (a saved flight's); unset, the
+  /// flight's own stay.
+  std::optional<double> PodilOdhozu = {};
+  std::optional<double> PodilVypusteni = {};
 };
 
-/// Makes a planned intervention live now on `Let`, with its share (the share
-/// settings keep the planned value afterwards, as a moved track bar would).
+/// The planned intervention of a journal record.
+TPlanovanyZasah ZeZaznamu(const TZasah& z);
+
+/// Makes a planned intervention live now on `Let`: a record with its amount,
+/// else with its share (the share settings keep the planned value
+/// afterwards, as a moved track bar would).
 void Proved(TLet& Let, const TPlanovanyZasah& z);
 
 /// Flies a plan as the window would after a new flight: starts it on `Let`
@@ -35,19 +49,9 @@ void Proved(TLet& Let, const TPlanovanyZasah& z);
 /// `PoKroku`, if given, runs after every step and that step's interventions.
 /// `PoZasazich`, if given, runs after the interventions of every step count,
 /// 0 included, while the flight goes on (where a test redraws, as a resize
-/// would between two ticks).
-void ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku = INT32_MAX,
-                  const std::function<void()>& PoKroku = {},
-                  const std::function<void()>& PoZasazich = {});
-
-/// The loop of ProletetPlan over any list of Pocet interventions: the i-th is
-/// due after KrokZasahu(i) steps (never decreasing) and made by Proved(i).
-/// Returns how many were made.
-std::size_t ProletetZasahy(TLet& Let, const TParametry& Parametry, std::int32_t Interval,
-                           std::size_t Pocet,
-                           const std::function<std::int32_t(std::size_t)>& KrokZasahu,
-                           const std::function<void(std::size_t)>& Proved, std::int32_t MaxKroku,
-                           const std::function<void()>& PoKroku = {},
-                           const std::function<void()>& PoZasazich = {});
+/// would between two ticks). Returns how many interventions were made.
+std::size_t ProletetPlan(TLet& Let, const TPlanLetu& Plan, std::int32_t MaxKroku = INT32_MAX,
+                         const std::function<void()>& PoKroku = {},
+                         const std::function<void()>& PoZasazich = {});
 
 }  // namespace oblakar

@@ -93,6 +93,12 @@ const char* const UlozitOtevrit = QT_TRANSLATE_NOOP(
     "TSouborLetu", "Let nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.");
 const char* const UlozitZapis =
     QT_TRANSLATE_NOOP("TSouborLetu", "Let se nepodařilo uložit do „%1“, disk je možná plný.");
+const char* const UlozitMocZasahu = QT_TRANSLATE_NOOP(
+    "TSouborLetu", "Let nejde uložit do „%1“: má %2 zásahů, soubor letu jich pojme nejvýše %3.");
+const char* const UlozitMnozstvi = QT_TRANSLATE_NOOP(
+    "TSouborLetu",
+    "Let nejde uložit do „%1“: množství zásahu č. %2 není konečné číslo, soubor letu ho "
+    "nepojme.");
 const char* const PuvodniZustal =
     QT_TRANSLATE_NOOP("TSouborLetu", "Dřívější soubor zůstal beze změny.");
 }  // namespace texty
@@ -351,6 +357,16 @@ QString UlozLet(const QString& Cesta, const TSouborLetu& s) {
   if (info.isDir()) return Tr(texty::UlozitSlozka).arg(jmeno);
   // QSaveFile would rename its temporary file over a device or a pipe.
   if (info.exists() && !info.isFile()) return Tr(texty::UlozitNeobycejny).arg(jmeno);
+  // What the reader would refuse is never written: the file could not be
+  // opened again.
+  if (s.Zasahy.size() > static_cast<std::size_t>(MaxZaznamu))
+    return Tr(texty::UlozitMocZasahu)
+        .arg(jmeno)
+        .arg(Cislo(static_cast<std::int64_t>(s.Zasahy.size())))
+        .arg(Cislo(MaxZaznamu));
+  for (std::size_t i = 0; i < s.Zasahy.size(); ++i)
+    if (!std::isfinite(s.Zasahy[i].Mnozstvi))
+      return Tr(texty::UlozitMnozstvi).arg(jmeno).arg(Cislo(static_cast<std::int64_t>(i) + 1));
   const bool byl = info.exists();
   const QByteArray data = ZapisLet(s);
   QSaveFile f(Cesta);
@@ -383,14 +399,17 @@ void PrehrajLet(TLet& Let, const TSouborLetu& s) {
   Let.PrehrajZurnal();
 }
 
+TPlanLetu PlanLetu(const TSouborLetu& s, const std::vector<TPlanovanyZasah>& Dal) {
+  TPlanLetu p{s.Parametry, s.IntervalStartu, {}, s.PodilOdhozu, s.PodilVypusteni};
+  p.Zasahy.reserve(s.Zasahy.size() + Dal.size());
+  for (const TZasah& z : s.Zasahy) p.Zasahy.push_back(ZeZaznamu(z));
+  p.Zasahy.insert(p.Zasahy.end(), Dal.begin(), Dal.end());
+  return p;
+}
+
 std::size_t ProletetLet(TLet& Let, const TSouborLetu& s, std::int32_t MaxKroku,
                         const std::function<void()>& PoKroku) {
-  Let.PodilOdhozu = s.PodilOdhozu;
-  Let.PodilVypusteni = s.PodilVypusteni;
-  return ProletetZasahy(
-      Let, s.Parametry, s.IntervalStartu, s.Zasahy.size(),
-      [&](std::size_t i) { return s.Zasahy[i].Krok; },
-      [&](std::size_t i) { Let.ProvedZaznam(s.Zasahy[i]); }, MaxKroku, PoKroku);
+  return ProletetPlan(Let, PlanLetu(s), MaxKroku, PoKroku);
 }
 
 }  // namespace oblakar

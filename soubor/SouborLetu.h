@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Let.h"
+#include "model/Plan.h"
 
 namespace oblakar {
 
@@ -66,7 +67,9 @@ TCteniLetu CtiLet(const QByteArray& Data);
 TCteniLetu OtevriLet(const QString& Cesta);
 
 /// Writes the file through QSaveFile: a failed write leaves the previous file
-/// as it was. Empty on success, else the message.
+/// as it was. A flight the reader would refuse (more than MaxZaznamu
+/// records, an amount that is not finite) is not written. Empty on success,
+/// else the message.
 QString UlozLet(const QString& Cesta, const TSouborLetu& Soubor);
 
 /// Puts the file into the flight without replaying it: parameters, starting
@@ -76,6 +79,11 @@ void VlozDoLetu(TLet& Let, const TSouborLetu& Soubor);
 /// VlozDoLetu, then the model's part of a redraw: the flight replayed from
 /// its starting parameters to its step count.
 void PrehrajLet(TLet& Let, const TSouborLetu& Soubor);
+
+/// The file's flight as a plan: its parameters, starting interval and
+/// shares, its records made again as recorded, then `Dal`, the
+/// interventions that continue it (their steps at least the file's count).
+TPlanLetu PlanLetu(const TSouborLetu& Soubor, const std::vector<TPlanovanyZasah>& Dal = {});
 
 /// Flies the file's flight live from a new flight, as the window would: each
 /// record made live after its step (and journaled again), until the flight is

@@ -757,6 +757,14 @@
         <source>Dřívější soubor zůstal beze změny.</source>
         <translation>The earlier file is unchanged.</translation>
     </message>
+    <message>
+        <source>Let nejde uložit do „%1“: má %2 zásahů, soubor letu jich pojme nejvýše %3.</source>
+        <translation>The flight cannot be saved to “%1”: it has %2 interventions, a flight file holds at most %3.</translation>
+    </message>
+    <message>
+        <source>Let nejde uložit do „%1“: množství zásahu č. %2 není konečné číslo, soubor letu ho nepojme.</source>
+        <translation>The flight cannot be saved to “%1”: the amount of intervention no. %2 is not a finite number, which a flight file cannot hold.</translation>
+    </message>
 </context>
 <context>
     <name>TTisk</name>
@@ -1282,6 +1290,208 @@ bytes that are not UTF-8 are written in it as \n, \t, \e, \xHH or \u{HHHH}.
 A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
 is written whole by then.
 </translation>
+    </message>
+    <message>
+        <source>Použití: oblakar-let [volby]
+Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře
+a vypíše ho, např. pro tabulkový procesor.
+
+Hodnota volby se píše za ni (--objem 5000) nebo za rovnítko (--objem=5000).
+Samostatný argument začínající „--“ není nikdy hodnotou předchozí volby, ale
+volbou: soubor s takovým názvem zapište jako ./--název nebo --obrazek=--název.
+</source>
+        <translation>Usage: oblakar-let [options]
+Flies one flight of a hydrogen balloon with the same model and plot as the
+Oblakar window and writes it out, e.g. for a spreadsheet.
+
+An option&apos;s value follows it (--objem 5000) or an equals sign (--objem=5000).
+A separate argument starting with &quot;--&quot; is never the value of the option
+before it but an option: write a file of such a name as ./--name or
+--obrazek=--name.
+</translation>
+    </message>
+    <message>
+        <source>Tabulka CSV na standardním výstupu má hlavičku
+  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
+a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného
+kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.
+Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
+tlak, zatez, hmotnost (nekonečná hodnota je null), konec (&quot;cas&quot;, &quot;zem&quot;,
+&quot;chyba&quot; nebo &quot;kroky&quot;), popisky (texty, které let nakreslil do grafu:
+{&quot;cas&quot;, &quot;text&quot;}) a rozsahy (vyska_max_km, rychlost_max, rychlost_min).
+
+Návratové kódy:
+  0  let skončil, nebo byl zastaven volbou --kroky
+  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)
+  3  numerická chyba výpočtu (výstup je přesto vypsán)
+  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,
+     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost
+     před kódem 3)
+Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které
+nejsou UTF-8, v něm stojí zapsané jako \n, \t, \e, \xHH nebo \u{HHHH}.
+Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je
+v tu chvíli už celý zapsaný.
+</source>
+        <translation>The CSV table on standard output has the header
+  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
+and one row after each step (SI units, temperature in K, after the step&apos;s
+interventions); the numbers read back exactly, non-finite values as nan, inf,
+-inf.
+JSON summary: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
+tlak, zatez, hmotnost (a non-finite value is null), konec (&quot;cas&quot;, &quot;zem&quot;,
+&quot;chyba&quot; or &quot;kroky&quot;), popisky (the texts the flight drew on the plot, in
+Czech: {&quot;cas&quot;, &quot;text&quot;}) and rozsahy (vyska_max_km, rychlost_max,
+rychlost_min).
+
+Exit codes:
+  0  the flight ended, or was stopped by --kroky
+  2  malformed call (one line on standard error, nothing on the output)
+  3  numerical failure of the computation (the output is written all the same)
+  4  the output or the image cannot be written: closed or full output, full
+     disk, lack of memory (one line on standard error; takes precedence over
+     code 3)
+An error message is always one line: control and invisible characters and
+bytes that are not UTF-8 are written in it as \n, \t, \e, \xHH or \u{HHHH}.
+A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
+is written whole by then.
+</translation>
+    </message>
+    <message>
+        <source>Počáteční parametry (celá čísla v rozsahu 32 bitů, jako v dialogu nastavení):</source>
+        <translation>Starting parameters (whole numbers within 32 bits, as in the settings dialog):</translation>
+    </message>
+    <message>
+        <source>Zásahy, provedené za letu po K krocích (K celé číslo od 0; v pořadí zadání
+napříč všemi třemi volbami nesmí K klesat, zásahy se stejným K platí v tomto
+pořadí; zásah, k jehož kroku let nedoletí, se neprovede):</source>
+        <translation>Interventions, made during the flight after K steps (K a whole number from 0;
+in the order given, across all three options, K must not decrease; those with
+the same K apply in this order; one whose step the flight does not reach is
+not made):</translation>
+    </message>
+    <message>
+        <source>Soubor letu (*.oblakar, jak ho ukládá okno):</source>
+        <translation>Flight file (*.oblakar, as the window saves it):</translation>
+    </message>
+    <message>
+        <source>Průběh a výstup:</source>
+        <translation>Course and output:</translation>
+    </message>
+    <message>
+        <source>objem vodíku při tlaku u země, m³ (výchozí 20000)</source>
+        <translation>hydrogen volume at the ground pressure, m³ (default 20000)</translation>
+    </message>
+    <message>
+        <source>největší objem obalu, m³ (výchozí 100000)</source>
+        <translation>largest volume of the envelope, m³ (default 100000)</translation>
+    </message>
+    <message>
+        <source>hmotnost bez vodíku, kg (výchozí 1500)</source>
+        <translation>mass without hydrogen, kg (default 1500)</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu u země, Pa (výchozí 100000)</source>
+        <translation>air pressure at the ground, Pa (default 100000)</translation>
+    </message>
+    <message>
+        <source>interval řešení, 10 až 200 ms (výchozí 100)</source>
+        <translation>solver time step, 10 to 200 ms (default 100)</translation>
+    </message>
+    <message>
+        <source>odhodí podíl P (0 až 1) zátěže</source>
+        <translation>drops the share P (0 to 1) of the ballast</translation>
+    </message>
+    <message>
+        <source>vypustí podíl P (0 až 1) objemu
+P je desetinné číslo s tečkou (např. 0.25 nebo 25e-2)
+bez znaménka minus; od 0 do 1 musí být přesně, jak
+je zapsané (1.00000000000000000001 je víc než 1),
+a zaokrouhlí se až potom (1e-400 je 0)</source>
+        <translation>releases the share P (0 to 1) of the volume
+P is a decimal number with a point (e.g. 0.25 or
+25e-2) without a minus sign; it must be from 0 to 1
+exactly as written (1.00000000000000000001 is more
+than 1), and is rounded only then (1e-400 is 0)</translation>
+    </message>
+    <message>
+        <source>nastaví interval řešení MS (10 až 200 ms)</source>
+        <translation>sets the solver time step to MS (10 to 200 ms)</translation>
+    </message>
+    <message>
+        <source>proletí let ze souboru: jeho parametry, interval
+a zásahy v jejich krocích, pak dál do konce letu
+(nebo do --kroky N); s --kroky rovným počtu kroků
+souboru dá --souhrn stav, který ukazovalo okno.
+Parametry a --interval nelze zadat zároveň (jsou
+v souboru); --odhod, --vypust a --zmena-intervalu
+let ze souboru jen prodlouží: jejich K musí být
+aspoň počet kroků souboru. Jinak, i u poškozeného
+souboru, skončí kódem 2.</source>
+        <translation>flies the flight of the file: its parameters, time
+step and interventions at their steps, then on to
+the end of the flight (or to --kroky N); with --kroky
+equal to the file&apos;s number of steps, --souhrn gives
+the state the window showed. The parameters and
+--interval cannot be given with it (they are in the
+file); --odhod, --vypust and --zmena-intervalu only
+extend the file&apos;s flight: their K must be at least
+the file&apos;s number of steps. Otherwise, and with a
+damaged file, it ends with code 2.</translation>
+    </message>
+    <message>
+        <source>zapíše proletěný let do souboru letu (i bez --let)</source>
+        <translation>writes the flown flight into a flight file (also
+without --let)</translation>
+    </message>
+    <message>
+        <source>zastaví let po N krocích (N od 0), i když let trvá</source>
+        <translation>stops the flight after N steps (N from 0), even if it
+goes on</translation>
+    </message>
+    <message>
+        <source>vypíše jen kroky dělitelné N (N od 1) a vždy poslední</source>
+        <translation>writes only the steps divisible by N (N from 1), and
+always the last</translation>
+    </message>
+    <message>
+        <source>místo tabulky vypíše stav na konci letu jako JSON</source>
+        <translation>instead of the table, writes the state at the end of
+the flight as JSON</translation>
+    </message>
+    <message>
+        <source>uloží i graf na konci letu, jak ho ukazuje okno;
+soubor se zapíše celý dřív než výstup, a když to
+nejde, nezůstane po něm nic (dřívější soubor toho
+jména zůstane beze změny); kreslí se bez displeje,
+ať QT_QPA_PLATFORM říká cokoli</source>
+        <translation>also saves the plot at the end of the flight, as the
+window shows it; the file is written whole before the
+output, and where that fails, nothing of it is left
+(an earlier file of that name stays unchanged); it is
+drawn without a display, whatever QT_QPA_PLATFORM says</translation>
+    </message>
+    <message>
+        <source>jen s --obrazek: klientská plocha okna, výchozí
+1000x700, od 700x560 do 10000x10000; obrázek je pás
+grafu mezi panely, Š × (V − 140) bodů</source>
+        <translation>only with --obrazek: the window&apos;s client area, default
+1000x700, from 700x560 to 10000x10000; the image is
+the plot&apos;s band between the panels, W × (H − 140)
+pixels</translation>
+    </message>
+    <message>
+        <source>jazyk textů, cs nebo en (výchozí podle systému);
+výstup je v obou stejný</source>
+        <translation>language of the texts, cs or en (default from the
+system); the output is the same in both</translation>
+    </message>
+    <message>
+        <source>vypíše tuto nápovědu (jsou-li ostatní volby správné)</source>
+        <translation>writes this help (if the other options are valid)</translation>
+    </message>
+    <message>
+        <source>vypíše verzi (jsou-li ostatní volby správné)</source>
+        <translation>writes the version (if the other options are valid)</translation>
     </message>
 </context>
 <context>

@@ -1,36 +1,19 @@
-// The built oblakar-let run as a script runs it: its exit code and both
-// streams. Shared by the runner's tests.
+// The built oblakar-let for the runner's tests: a run that does not end
+// normally within two minutes is a test failure.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QStringList>
+#include "tests/spolecne/Bezec.h"
 
 namespace oblakar::testy {
 
-struct TBeh {
-  int Kod = -1;
-  QByteArray Vystup, Chyby;
-};
-
-/// Runs the runner (OBLAKAR_LET) with the arguments in the given environment;
-/// a run that does not end normally within two minutes is a test failure.
+/// Runs the runner with the arguments, in Czech unless `Prostredi` says
+/// otherwise.
 inline TBeh Spust(const QStringList& Argumenty,
-                  const QProcessEnvironment& Prostredi = QProcessEnvironment::systemEnvironment()) {
-  QProcess p;
-  p.setProcessEnvironment(Prostredi);
-  p.start(QStringLiteral(OBLAKAR_LET), Argumenty);
-  TBeh b;
-  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
-    ADD_FAILURE() << "oblakar-let did not finish: " << Argumenty.join(' ').toStdString();
-    return b;
-  }
-  b.Kod = p.exitCode();
-  b.Vystup = p.readAllStandardOutput();
-  b.Chyby = p.readAllStandardError();
+                  const QProcessEnvironment& Prostredi = CeskeProstredi()) {
+  TBeh b = SpustBezce(Argumenty, Prostredi);
+  if (!b.Skoncil) ADD_FAILURE() << "oblakar-let did not finish: " << Argumenty.join(' ').toStdString();
   return b;
 }
 

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "Beh.h"
+#include "cli/Vystup.h"
 #include "model/Let.h"
 #include "model/Plan.h"
+#include "plot/NulovePlatno.h"
 #include "scenarios/Scenare.h"
 
 namespace oblakar {
@@ -320,6 +322,31 @@ TEST(Souhrn, CislaJsouStavemNaKonciVPlnePresnosti) {
   ASSERT_EQ(posledni.Hodnoty.size(), std::size(sloupce));
   for (std::size_t i = 0; i < std::size(sloupce); ++i)
     EXPECT_EQ(s[sloupce[i]].toDouble(), posledni.Hodnoty[i]) << sloupce[i];
+}
+
+// The summary keeps the sign of every number as the CSV's last row has it,
+// -0 included: a flight whose pressure ends at -0 Pa, in-process and run.
+TEST(Souhrn, ZapornaNulaZustaneZaporna) {
+  const QStringList a{"--objem", "-1", "--max-objem", "0", "--tlak", "-2147483648"};
+  const QList<QByteArray> csv = Radky(Spust(a).Vystup);
+  ASSERT_FALSE(csv.isEmpty());
+  const QList<QByteArray> pole = csv.back().split(',');
+  ASSERT_EQ(pole.size(), 10);
+  ASSERT_EQ(pole[7], "-0") << "the fixture no longer ends at -0 Pa";
+  const TBeh b = Spust(QStringList{"--souhrn"} + a);
+  EXPECT_TRUE(b.Vystup.contains("\"tlak\": -0,\n")) << b.Vystup.toStdString();
+
+  TLet let;
+  let.AktTlak = -0.0;
+  let.Vyska = 0.0;
+  let.Rychlost = -1e-300;
+  TNulovePlatno platno;
+  const TGraf graf(let, platno);
+  const QByteArray text = cli::TextSouhrnu(cli::Souhrn(let, graf));
+  EXPECT_TRUE(text.contains("\"tlak\": -0,\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\"vyska\": 0,\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\"rychlost\": -1e-300,\n")) << text.toStdString();
+  EXPECT_EQ(QJsonDocument::fromJson(text)["tlak"].toDouble(), 0.0);
 }
 
 TEST(Souhrn, ZivyOdhodZaokrouhlujeZatez) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Beh.h"
+#include "scenarios/RadekTabulky.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ enum class TCekam { Cesky, Anglicky };
 
 struct TPripad {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TPripad)
   std::vector<const char*> Argumenty;
   const char* Jazyk;  ///< LANGUAGE of the environment
   int Kod;
@@ -127,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TVystup {
   const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TVystup)
   std::vector<const char*> Argumenty;
 };
 

@@ -4,7 +4,6 @@
 // The built program runs in a child set up as a hostile shell would leave
 // it: closed descriptors, a full disk, a foreign platform, little memory.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/mount.h>
@@ -27,6 +26,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/spolecne/JinyUzivatel.h"
 
 extern char** environ;
 
@@ -57,6 +58,7 @@ struct TBehu {
   int Kod = -1;    ///< exit code; -1 when a signal ended it
   int Signal = 0;  ///< the signal that ended it
   QByteArray Vystup, Chyby;
+  std::string Nelze;  ///< why it could not run at all (the test is skipped)
 };
 
 std::vector<std::string> Prostredi(
@@ -74,8 +76,6 @@ std::vector<std::string> Prostredi(
   return r;
 }
 
-constexpr uid_t Nikdo = 65534;
-
 std::vector<char*> Ukazatele(std::vector<std::string>& Texty) {
   std::vector<char*> r;
   for (std::string& t : Texty) r.push_back(t.data());
@@ -83,13 +83,37 @@ std::vector<char*> Ukazatele(std::vector<std::string>& Texty) {
   return r;
 }
 
+/// The runner as nobody may start it, wherever the build is (a clone in
+/// root's home); empty when it cannot be arranged, `Duvod` then says why.
+const QString& BezecProNikoho(QString& Duvod) {
+  static QTemporaryDir slozka;
+  static QString duvod;
+  static const QString program = testy::ProgramProNikoho(OBLAKAR_LET, slozka, duvod);
+  Duvod = duvod;
+  return program;
+}
+
 /// Runs oblakar-let in `Adresar` with `Okoli`; fork and exec, so that the
-/// child gets exactly the descriptors, limits and signals asked for.
+/// child gets exactly the descriptors, limits and signals asked for. The
+/// runner speaks Czech unless `Okoli` sets the language.
 TBehu Spust(std::vector<std::string> Argumenty, const TOkoli& Okoli, const QString& Adresar) {
-  Argumenty.insert(Argumenty.begin(), OBLAKAR_LET);
+  TBehu b;
+  const bool bezRoota = Okoli.Pamet != 0 && testy::JakoNikdo();
+  std::string program = OBLAKAR_LET;
+  if (bezRoota) {
+    QString duvod;
+    program = QFile::encodeName(BezecProNikoho(duvod)).toStdString();
+    if (program.empty()) {
+      b.Nelze = duvod.toStdString();
+      return b;
+    }
+  }
+  Argumenty.insert(Argumenty.begin(), program);
   auto promenne = Okoli.Promenne;
+  bool jazyk = false;
+  for (const auto& p : promenne) jazyk = jazyk || p.first == "LANGUAGE";
+  if (!jazyk) promenne.push_back({"LANGUAGE", "cs"});
   QTemporaryDir mezipamet;
-  const bool bezRoota = Okoli.Pamet != 0 && geteuid() == 0;
   std::string domov;
   if (Okoli.Pamet != 0) {
     EXPECT_TRUE(mezipamet.isValid());
@@ -105,7 +129,6 @@ TBehu Spust(std::vector<std::string> Argumenty, const TOkoli& Okoli, const QStri
   std::vector<char*> argv = Ukazatele(Argumenty), envp = Ukazatele(prostredi);
   const QByteArray adresar = QFile::encodeName(Adresar);
 
-  TBehu b;
   int vystup[2], chyby[2];
   if (pipe2(vystup, O_CLOEXEC) != 0 || pipe2(chyby, O_CLOEXEC) != 0) {
     ADD_FAILURE() << "pipe: " << std::strerror(errno);
@@ -123,8 +146,7 @@ TBehu Spust(std::vector<std::string> Argumenty, const TOkoli& Okoli, const QStri
     if (Okoli.Vystup == TStdout::Zavreny) close(STDOUT_FILENO);
     if (Okoli.ZavreneChyby) close(STDERR_FILENO);
     if (Okoli.ZavrenyVstup) close(STDIN_FILENO);
-    if (bezRoota && (setgroups(0, nullptr) != 0 || setgid(Nikdo) != 0 || setuid(Nikdo) != 0))
-      _exit(126);
+    if (bezRoota && !testy::StanSeNikym()) _exit(126);
     if (Okoli.Pamet != 0) {
       const rlimit mez{Okoli.Pamet, Okoli.Pamet};
       if (setrlimit(RLIMIT_AS, &mez) != 0) _exit(126);
@@ -336,6 +358,7 @@ TEST_P(Smlouva, KodVystupJedenRadekASouborCelyNeboZadny) {
   }
 
   const TBehu b = Spust(SObrazkem(r.Argumenty, obrazek), r.Okoli, Adresar_.path());
+  if (!b.Nelze.empty()) GTEST_SKIP() << b.Nelze;
 
   EXPECT_EQ(b.Kod, r.Kod) << b.Chyby.toStdString();
   EXPECT_EQ(b.Signal, r.Signal);
@@ -652,12 +675,16 @@ TEST(SmlouvaPameti, KazdyLimitDaCelyVysledekNeboJedinyRadekANic) {
   const QByteArray vzorObrazku = Obsah(ciste.filePath("vzor.png"));
   ASSERT_FALSE(vzorObrazku.isEmpty());
 
+  QString nelze;
+  if (testy::JakoNikdo() && BezecProNikoho(nelze).isEmpty()) GTEST_SKIP() << nelze.toStdString();
+
   int uspechu = 0, neuspechu = 0;
   auto zkus = [&](rlim_t Kb) {
     SCOPED_TRACE(std::to_string(Kb) + " kB");
     QTemporaryDir a;
     EXPECT_TRUE(a.isValid());
     const TBehu b = Spust(Plus(argumenty, {"let.png"}), Pamet(Kb << 10), a.path());
+    EXPECT_EQ(b.Nelze, "");
     if (b.Kod == 0) {
       ++uspechu;
       EXPECT_TRUE(b.Vystup == vzor.Vystup);
@@ -686,6 +713,30 @@ TEST(SmlouvaPameti, KazdyLimitDaCelyVysledekNeboJedinyRadekANic) {
   for (rlim_t k = 1; k <= 24; ++k) zkus(dost - k * 256);
   EXPECT_GT(uspechu, 0);
   EXPECT_GT(neuspechu, 0);
+}
+
+// A build nobody may enter (a clone in root's home, a private temporary
+// folder): the runner the memory cases start as nobody still starts.
+TEST(SmlouvaPameti, BezecZeZavreneSlozkySeSpusti) {
+  if (!testy::JakoNikdo()) GTEST_SKIP() << "only root runs a child as another user";
+  QTemporaryDir zavrena;  // 0700, as mktemp -d makes it
+  ASSERT_TRUE(zavrena.isValid());
+  const QString uvnitr = zavrena.filePath("oblakar-let");
+  ASSERT_TRUE(QFile::copy(OBLAKAR_LET, uvnitr));
+  ASSERT_FALSE(testy::MuzeSpustit(uvnitr)) << "the fixture's folder is open to nobody";
+
+  QTemporaryDir slozka;
+  QString duvod;
+  const QString program = testy::ProgramProNikoho(uvnitr, slozka, duvod);
+  ASSERT_FALSE(program.isEmpty()) << duvod.toStdString();
+  const QByteArray cesta = QFile::encodeName(program);
+  EXPECT_EQ(testy::VPotomkovi([&] {
+              const int nic = open("/dev/null", O_WRONLY);
+              dup2(nic, STDOUT_FILENO);
+              execl(cesta.constData(), cesta.constData(), "--version", static_cast<char*>(nullptr));
+              return 127;
+            }),
+            0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "Beh.h"
 #include "model/Plan.h"
+#include "scenarios/Katalog.h"
 #include "scenarios/RadekTabulky.h"
 #include "soubor/SouborLetu.h"
 
@@ -31,54 +32,15 @@ QByteArray Obsah(const QString& Cesta) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nelze číst)");
 }
 
-QString Text(double x) {
-  char b[32];
-  const auto [konec, chyba] = std::to_chars(b, b + sizeof b, x);
-  (void)chyba;
-  return QString::fromLatin1(b, konec - b);
-}
+using testy::ArgumentyPlanu;
 
-/// The options that fly a plan.
-QStringList Volby(const TPlanLetu& p) {
-  QStringList a{"--objem",     QString::number(p.Parametry.Objem),
-                "--max-objem", QString::number(p.Parametry.ObjemMax),
-                "--hmotnost",  QString::number(p.Parametry.Hmotnost),
-                "--tlak",      QString::number(p.Parametry.Tlak),
-                "--interval",  QString::number(p.Interval)};
-  for (const TPlanovanyZasah& z : p.Zasahy) {
-    const char* volba = z.Druh == TDruhZasahu::Odhod       ? "--odhod"
-                        : z.Druh == TDruhZasahu::Vypusteni ? "--vypust"
-                                                           : "--zmena-intervalu";
-    a << volba << QString::number(z.Krok) + ':' + Text(z.Hodnota);
-  }
-  return a;
-}
+/// Planned flights of the catalogue, stopped where the catalogue stops them.
+const std::vector<scenare::TLetKatalogu> LetyPlanu = scenare::LetyKatalogu({
+    "BezKroku", "ZasahyVKrokuNula", "NekolikVJednomKroku", "PodlahyHned",
+    "ZmenyIntervaluSVypustenim", "ZmenaRozsahu", "ChybaNulovyTlak", "OdhodPozde",
+});
 
-/// A planned flight, stopped after Kroky steps as the window stops it.
-struct TLetPlanu {
-  const char* Jmeno;
-  TPlanLetu Plan;
-  std::int32_t Kroky;
-  OBLAKAR_RADEK_TABULKY(TLetPlanu)
-};
-
-using Z = TPlanovanyZasah;
-constexpr auto O = TDruhZasahu::Odhod;
-constexpr auto V = TDruhZasahu::Vypusteni;
-constexpr auto I = TDruhZasahu::ZmenaIntervalu;
-
-const TLetPlanu LetyPlanu[] = {
-    {"zadny", {}, 0},
-    {"zasahy_v_kroku_0", {{}, 100, {Z{0, O, 0.1}, Z{0, V, 0.25}}}, 300},
-    {"vice_v_jednom_kroku", {{}, 100, {Z{40, O, 0.35}, Z{40, O, 0.35}, Z{40, V, 0.65}}}, 200},
-    {"obe_podlahy", {{}, 100, {Z{20, O, 1}, Z{20, V, 1}}}, 5000},
-    {"zmeny_intervalu", {{}, 100, {Z{100, I, 37}, Z{300, V, 0.1}, Z{300, I, 150}}}, 900},
-    {"zmena_rozsahu", {{60000, 1000000, 1500, 100000}, 100, {}}, 6000},
-    {"chyba_vypoctu", {{20000, 100000, 1500, 0}, 100, {}}, 50},
-    {"dokonceny", {{}, 100, {Z{20000, O, 0.05}}}, INT32_MAX},
-};
-
-class LetZeSouboru : public testing::TestWithParam<TLetPlanu> {
+class LetZeSouboru : public testing::TestWithParam<scenare::TLetKatalogu> {
  protected:
   QTemporaryDir Dir;
   QString Cesta(const char* Jmeno) const { return Dir.filePath(QString::fromUtf8(Jmeno)); }
@@ -88,10 +50,10 @@ class LetZeSouboru : public testing::TestWithParam<TLetPlanu> {
 // image, the same file again; the summary at the file's step count is the
 // replayed flight.
 TEST_P(LetZeSouboru, JeTymzLetem) {
-  const TLetPlanu& l = GetParam();
+  const scenare::TLetKatalogu& l = GetParam();
   const QString f = Cesta("let.oblakar"), g = Cesta("znovu.oblakar");
-  const QString kroky = QString::number(l.Kroky);
-  const TBeh plan = Spust(Volby(l.Plan) << "--kroky" << kroky << "--uloz-let" << f << "--obrazek"
+  const QString kroky = QString::number(l.MaxKroku);
+  const TBeh plan = Spust(ArgumentyPlanu(l.Plan) << "--kroky" << kroky << "--uloz-let" << f << "--obrazek"
                                         << Cesta("plan.png"));
   ASSERT_TRUE(plan.Kod == 0 || plan.Kod == 3) << plan.Chyby.toStdString();
   const TCteniLetu cteni = OtevriLet(f);
@@ -210,6 +172,63 @@ TEST_F(SouborLetu, NezapsanySouborJeKod4) {
   }
   EXPECT_EQ(Obsah(Soubor), puvodni);
 }
+
+// Whatever the runner writes, it reads back; a flight no file can hold is
+// refused with one line (exit 4), and no file is left.
+struct TNeulozitelny {
+  const char* Jmeno;
+  /// Arguments; "{tezky}" is a file whose two huge drops leave an infinite
+  /// ballast, so that one more drop is NaN kg.
+  QStringList Argumenty;
+  const char* Zprava;  ///< nullptr: saved and read back
+  OBLAKAR_RADEK_TABULKY(TNeulozitelny)
+};
+
+QStringList Odhody(int Pocet) {
+  QStringList a;
+  for (int i = 0; i < Pocet; ++i) a << QStringLiteral("--odhod=0:0");
+  return a;
+}
+
+const TNeulozitelny Neulozitelne[] = {
+    {"tezky_soubor_sam", {"--let", "{tezky}"}, nullptr},
+    {"odhod_nan_kg", {"--let", "{tezky}", "--odhod", "0:0.5"}, "není konečné číslo"},
+    {"zaznamu_nejvic", Odhody(MaxZaznamu) << "--kroky" << "1", nullptr},
+    {"zaznamu_o_jeden_vic", Odhody(MaxZaznamu + 1) << "--kroky" << "1", "má 100001 zásahů"},
+};
+
+class NeulozitelnyLet : public SouborLetu, public testing::WithParamInterface<TNeulozitelny> {};
+
+TEST_P(NeulozitelnyLet, SeNeulozi) {
+  const TNeulozitelny& r = GetParam();
+  const QString tezky = Dir.filePath("tezky.oblakar"), cil = Dir.filePath("cil.oblakar");
+  TSouborLetu t;
+  t.Zasahy = {{TDruhZasahu::Odhod, -1e308, 0}, {TDruhZasahu::Odhod, -1e308, 0}};
+  ASSERT_TRUE(UlozLet(tezky, t).isEmpty());
+  QStringList a = r.Argumenty;
+  a.replaceInStrings(QStringLiteral("{tezky}"), tezky);
+  const TBeh b = Spust(a << "--souhrn" << "--uloz-let" << cil);
+  if (!r.Zprava) {
+    EXPECT_TRUE(b.Kod == 0 || b.Kod == 3) << b.Chyby.toStdString();
+    const TCteniLetu zpet = OtevriLet(cil);
+    EXPECT_TRUE(zpet.Let) << zpet.Chyba.toStdString();
+    ASSERT_TRUE(zpet.Let);
+    EXPECT_EQ(
+        Spust({"--let", cil, "--kroky", QString::number(zpet.Let->PocetKroku), "--souhrn"}).Vystup,
+        b.Vystup);
+    return;
+  }
+  EXPECT_EQ(b.Kod, 4);
+  EXPECT_EQ(b.Chyby.count('\n'), 1) << b.Chyby.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(b.Chyby).contains(QString::fromUtf8(r.Zprava)))
+      << b.Chyby.toStdString();
+  EXPECT_FALSE(QFile::exists(cil));
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).join(' ').toStdString(),
+            "let.oblakar tezky.oblakar");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lety, NeulozitelnyLet, testing::ValuesIn(Neulozitelne),
+                         scenare::PodleJmena());
 
 }  // namespace
 }  // namespace oblakar

@@ -1,6 +1,7 @@
 // The command line of oblakar-let, read in process.
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -272,6 +273,32 @@ TEST(RozeberArgumenty, ChybaJeJednaVetaBezJmenaProgramu) {
   EXPECT_FALSE(r.Chyba.contains('\n'));
   EXPECT_FALSE(r.Chyba.startsWith("oblakar-let"));
   EXPECT_TRUE(r.Chyba.contains("--vypust")) << r.Chyba.toStdString();
+}
+
+// The help is written from the parser's own table: every option it lists,
+// once each, is one the parser takes, and no option the parser takes is
+// missing from it; each description starts in the same column.
+TEST(Napoveda, UvadiPraveVolbyKtereParserZna) {
+  QStringList volby;
+  for (const QString& radek : Napoveda().split('\n')) {
+    if (!radek.startsWith(QLatin1StringView("  -"))) continue;
+    ASSERT_GT(radek.size(), 26) << radek.toStdString();
+    EXPECT_EQ(radek[25], ' ') << radek.toStdString();
+    EXPECT_NE(radek[26], ' ') << radek.toStdString();
+    for (const QString& slovo : radek.mid(2, 24).split(' ', Qt::SkipEmptyParts))
+      if (slovo.startsWith(QLatin1StringView("--"))) {
+        volby << slovo;
+        break;
+      }
+  }
+  for (const char* v : {"--objem", "--odhod", "--let", "--uloz-let", "--jazyk", "--help"})
+    EXPECT_TRUE(volby.contains(QLatin1StringView(v))) << v;
+  EXPECT_EQ(volby.removeDuplicates(), 0) << volby.join(' ').toStdString();
+  for (const QString& v : volby) {
+    const TRozbor r = RozeberArgumenty({"oblakar-let", v + "=1"});
+    EXPECT_FALSE(r.Chyba.contains(QLatin1StringView("neznámá volba"))) << r.Chyba.toStdString();
+  }
+  EXPECT_TRUE(RozeberArgumenty({"oblakar-let", "--pocet=1"}).Chyba.contains("neznámá volba"));
 }
 
 }  // namespace

@@ -230,35 +230,28 @@ struct TDenikPripad {
   std::int32_t MaxKroku = INT32_MAX;
 };
 
-TPlanLetu Plan(std::vector<TPlanovanyZasah> Zasahy, std::int32_t Interval = 100,
-               TParametry Parametry = {}) {
-  TPlanLetu p;
-  p.Parametry = Parametry;
-  p.Interval = Interval;
-  p.Zasahy = std::move(Zasahy);
-  return p;
-}
-
 constexpr auto O = TDruhZasahu::Odhod;
 constexpr auto V = TDruhZasahu::Vypusteni;
 constexpr auto I = TDruhZasahu::ZmenaIntervalu;
 
 const TDenikPripad DenikPripady[] = {
-    {"BezZasahu", Plan({}), 3000},
-    {"BezZasahuCelyLet", Plan({})},
-    {"ZasahyVKroku0", Plan({{0, O, 0.1}, {0, V, 0.1}}), 2000},
-    {"VypusteniVKroku0", Plan({{0, V, 0.5}}), 2000},
+    {"BezZasahu", scenare::Plan({}), 3000},
+    {"BezZasahuCelyLet", scenare::Plan({})},
+    {"ZasahyVKroku0", scenare::Plan({}, VychoziInterval, {{0, O, 0.1}, {0, V, 0.1}}), 2000},
+    {"VypusteniVKroku0", scenare::Plan({}, VychoziInterval, {{0, V, 0.5}}), 2000},
     {"VicZasahuVJednomKroku",
-     Plan({{1500, O, 0.1}, {1500, V, 0.05}, {1500, O, 0.5}, {1500, V, 0.1}}), 4000},
-    {"OdhodCeleZateze", Plan({{100, O, 1.0}}), 5000},
-    {"VypusteniCelehoObjemu", Plan({{200, V, 1.0}})},
-    {"ObeMeze", Plan({{100, O, 1.0}, {150, V, 1.0}})},
-    {"ZmenyIntervalu", Plan({{1000, I, 37}, {2000, I, 200}}), 4000},
-    {"IntervalOdStartu", Plan({{0, I, 200}, {500, V, 0.1}, {800, I, 10}, {800, O, 0.25}}, 10),
-     3000},
+     scenare::Plan({}, VychoziInterval,
+                   {{1500, O, 0.1}, {1500, V, 0.05}, {1500, O, 0.5}, {1500, V, 0.1}}),
+     4000},
+    {"OdhodCeleZateze", scenare::Plan({}, VychoziInterval, {{100, O, 1.0}}), 5000},
+    {"VypusteniCelehoObjemu", scenare::Plan({}, VychoziInterval, {{200, V, 1.0}})},
+    {"ObeMeze", scenare::Plan({}, VychoziInterval, {{100, O, 1.0}, {150, V, 1.0}})},
+    {"ZmenyIntervalu", scenare::Plan({}, VychoziInterval, {{1000, I, 37}, {2000, I, 200}}), 4000},
+    {"IntervalOdStartu",
+     scenare::Plan({}, 10, {{0, I, 200}, {500, V, 0.1}, {800, I, 10}, {800, O, 0.25}}), 3000},
     {"VypusteniAOdhod", scenare::VypusteniAOdhod()},
-    {"RychlyLet", Plan({{3000, O, 0.3}, {5000, V, 0.2}}, 100, scenare::RychlyLet().Parametry),
-     8000},
+    {"RychlyLet",
+     scenare::Plan(scenare::RychlyLet().Parametry, 100, {{3000, O, 0.3}, {5000, V, 0.2}}), 8000},
 };
 
 class Prehrani : public ::testing::TestWithParam<TDenikPripad> {};
@@ -314,7 +307,7 @@ TEST(Prehrani, ObeMezeKresliVarovaniZnovu) {
   TLet Let;
   TPocitadlo zive;
   Let.NastavPozorovatele(&zive);
-  ProletetPlan(Let, Plan({{100, O, 1.0}, {150, V, 1.0}}));
+  ProletetPlan(Let, scenare::Plan({}, VychoziInterval, {{100, O, 1.0}, {150, V, 1.0}}));
   EXPECT_EQ(zive.NulovaHmotnost, 1);
   EXPECT_EQ(zive.Vypusteno, 1);
   EXPECT_EQ(Let.Zatez, 10);
@@ -325,7 +318,7 @@ TEST(Prehrani, ObeMezeKresliVarovaniZnovu) {
 // replayed steps would have the wrong length.
 TEST(Prehrani, BezZaznamuIntervaluSeRozejde) {
   TLet Let;
-  ProletetPlan(Let, Plan({{1000, I, 37}}), 2000);
+  ProletetPlan(Let, scenare::Plan({}, VychoziInterval, {{1000, I, 37}}), 2000);
   TLet Znovu = Let;
   Znovu.Zasahy.clear();
   testy::Prehraj(Znovu);
@@ -390,15 +383,12 @@ TEST_P(CasZaznamu, ZivePrehraneIZeZaznamu) {
 
   // The records made live one by one, as a file's flight is flown.
   TLet zeZaznamu;
-  ProletetZasahy(
-      zeZaznamu, r.Plan.Parametry, r.Plan.Interval, zivy.Zasahy.size(),
-      [&](std::size_t i) { return zivy.Zasahy[i].Krok; },
-      [&](std::size_t i) {
-        TZasah z = zivy.Zasahy[i];
-        z.Cas = -1;
-        zeZaznamu.ProvedZaznam(z);
-      },
-      r.Kroku);
+  TPlanLetu zaznamy{r.Plan.Parametry, r.Plan.Interval, {}};
+  for (TZasah z : zivy.Zasahy) {
+    z.Cas = -1;
+    zaznamy.Zasahy.push_back(ZeZaznamu(z));
+  }
+  ProletetPlan(zeZaznamu, zaznamy, r.Kroku);
   EXPECT_TRUE(CasyOdpovidaji(zeZaznamu, casy)) << "made from records";
 }
 

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <bit>
 #include <cinttypes>
@@ -29,9 +28,11 @@
 #include "model/Plan.h"
 #include "plot/Graf.h"
 #include "plot/NulovePlatno.h"
+#include "scenarios/Katalog.h"
 #include "scenarios/RadekTabulky.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
+#include "tests/spolecne/Bezec.h"
 
 namespace oblakar {
 namespace {
@@ -69,59 +70,27 @@ std::string Hex(std::uint64_t x) {
   return b;
 }
 
+/// A flight of the catalogue and what it must come to.
 struct TLetSOtiskem {
-  const char* Jmeno;
-  OBLAKAR_RADEK_TABULKY(TLetSOtiskem)
-  TPlanLetu Plan;
-  std::int32_t MaxKroku;
-  TKonec Konec;         ///< how the flight must end (Trva: stopped by MaxKroku)
+  const char* Jmeno;    ///< in the catalogue
+  TKonec Konec;         ///< how the flight must end (Trva: stopped on the way)
   std::int32_t Kroku;   ///< step count at the end
   std::uint64_t Otisk;  ///< of the full state after every step, the labels and ranges
+  OBLAKAR_RADEK_TABULKY(TLetSOtiskem)
 };
 
-using scenare::Plan;
-
-using D = TDruhZasahu;
-
-std::vector<TLetSOtiskem> Lety() {
-  return {
-      {"Vychozi", scenare::VychoziLet(), INT32_MAX, TKonec::Cas, 53000, 0x191240ff63e7739aull},
-      {"VypusteniAOdhod", scenare::VypusteniAOdhod(), INT32_MAX, TKonec::Cas, 53000,
-       0x9b32cfd97cb9acffull},
-      {"RychlyLet", scenare::RychlyLet(), INT32_MAX, TKonec::Cas, 53000, 0x62d803ea144431eeull},
-      {"Interval10SeZmenami",
-       Plan({}, 10,
-            {{3000, D::ZmenaIntervalu, 50},
-             {3000, D::Odhod, 0.05},
-             {6000, D::ZmenaIntervalu, 200},
-             {7000, D::Vypusteni, 0.15},
-             {8000, D::ZmenaIntervalu, 10}}),
-       40000, TKonec::Trva, 40000, 0xe1f1a27d751c2aecull},
-      {"MnohoZasahu",
-       Plan({23456, 98765, 1234, 101325}, 100,
-            {{0, D::Vypusteni, 0.05},
-             {0, D::Odhod, 0.15},
-             {1000, D::Vypusteni, 0.35},
-             {1000, D::Vypusteni, 0.45},
-             {2000, D::Odhod, 0.55},
-             {2500, D::ZmenaIntervalu, 37},
-             {3000, D::Vypusteni, 0.15},
-             {3500, D::Odhod, 0.85},
-             {4000, D::Vypusteni, 0.65}}),
-       INT32_MAX, TKonec::Cas, 138987, 0x47db9f6da9aabfc2ull},
-      {"ObePodlahy",
-       Plan({}, 100, {{100, D::Odhod, 1.0}, {150, D::Odhod, 0.05}, {200, D::Vypusteni, 1.0}}),
-       INT32_MAX, TKonec::Zem, 0, 0xfbce0ca1241f17e5ull},
-      {"Pristani", Plan({}, 100, {{4000, D::Vypusteni, 0.95}}), INT32_MAX, TKonec::Zem, 17705,
-       0x263eed45ea89f4a5ull},
-      {"TezkyBalon", Plan({20000, 100000, 30000, 100000}, 100, {}), INT32_MAX, TKonec::Zem, 0,
-       0x20a904501b4e4421ull},
-      {"ChybaNulovyTlak", Plan({20000, 100000, 1500, 0}, 100, {}), INT32_MAX, TKonec::Chyba, 0,
-       0x6af9dd3930f889b3ull},
-      {"ChybaZaporneHmotnosti", Plan({20000, 100000, -1641, 100000}, 100, {}), INT32_MAX,
-       TKonec::Chyba, 0, 0xd86b4e46d65aa9afull},
-  };
-}
+const TLetSOtiskem Lety[] = {
+    {"Vychozi", TKonec::Cas, 53000, 0x191240ff63e7739aull},
+    {"VypusteniAOdhod", TKonec::Cas, 53000, 0x9b32cfd97cb9acffull},
+    {"RychlyLet", TKonec::Cas, 53000, 0x62d803ea144431eeull},
+    {"Interval10SeZmenami", TKonec::Trva, 40000, 0xe1f1a27d751c2aecull},
+    {"MnohoZasahu", TKonec::Cas, 138987, 0x47db9f6da9aabfc2ull},
+    {"ObePodlahy", TKonec::Zem, 0, 0xfbce0ca1241f17e5ull},
+    {"Pristani", TKonec::Zem, 17705, 0x263eed45ea89f4a5ull},
+    {"TezkyBalon", TKonec::Zem, 0, 0x20a904501b4e4421ull},
+    {"ChybaNulovyTlak", TKonec::Chyba, 0, 0x6af9dd3930f889b3ull},
+    {"ChybaZaporneHmotnosti", TKonec::Chyba, 0, 0xd86b4e46d65aa9afull},
+};
 
 class OtiskLetu : public ::testing::TestWithParam<TLetSOtiskem> {};
 
@@ -129,6 +98,7 @@ class OtiskLetu : public ::testing::TestWithParam<TLetSOtiskem> {};
 // doublings redraw by replay), its full state hashed after every step.
 TEST_P(OtiskLetu, StavPoKazdemKroku) {
   const TLetSOtiskem& l = GetParam();
+  const scenare::TLetKatalogu& k = scenare::LetKatalogu(l.Jmeno);
   TLet let;
   TNulovePlatno platno;
   TGraf graf(let, platno);
@@ -137,7 +107,7 @@ TEST_P(OtiskLetu, StavPoKazdemKroku) {
   const auto pridejStav = [&] {
     for (const auto& [jmeno, bity] : scenare::StavLetu(let, graf.Znacky)) otisk.Pridej(BezZnamenkaNan(bity));
   };
-  ProletetPlan(let, l.Plan, l.MaxKroku, pridejStav);
+  ProletetPlan(let, k.Plan, k.MaxKroku, pridejStav);
   pridejStav();
   for (const TPopisek& p : graf.Popisky) {
     otisk.Pridej(std::bit_cast<std::uint64_t>(p.Cas));
@@ -154,8 +124,7 @@ TEST_P(OtiskLetu, StavPoKazdemKroku) {
       << l.Jmeno << " after " << let.PocetKroku << " steps, " << let.Zasahy.size() << " records";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lety, OtiskLetu, ::testing::ValuesIn(Lety()),
-                         [](const auto& i) { return std::string(i.param.Jmeno); });
+INSTANTIATE_TEST_SUITE_P(Lety, OtiskLetu, ::testing::ValuesIn(Lety), scenare::PodleJmena());
 
 // The built runner, as a script calls it: its CSV bytes and the pixels of its
 // PNG (decoded, so that the encoder's choices do not count).
@@ -168,13 +137,12 @@ struct TBehSOtiskem {
 
 class OtiskBehu : public ::testing::TestWithParam<TBehSOtiskem> {};
 
+/// The runner in Czech, whose plot texts the image fingerprints hold.
 QByteArray Spust(const QStringList& Argumenty) {
-  QProcess p;
-  p.start(QStringLiteral(OBLAKAR_LET), Argumenty);
-  EXPECT_TRUE(p.waitForFinished(120000));
-  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  return p.readAllStandardOutput();
+  const testy::TBeh b = testy::SpustBezce(Argumenty);
+  EXPECT_TRUE(b.Skoncil);
+  EXPECT_EQ(b.Kod, 0) << b.Chyby.toStdString();
+  return b.Vystup;
 }
 
 TEST_P(OtiskBehu, Vystup) {

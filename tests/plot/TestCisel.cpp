@@ -38,6 +38,7 @@ const TFormatPripad FormatPripady[] = {
 };
 
 enum class TLokalizace { C, DesetinnaCarka };
+void PrintTo(TLokalizace l, std::ostream* o) { *o << (l == TLokalizace::C ? "C" : "Carka"); }
 
 // Formats must not follow the C library's locale: a Czech one writes "," as
 // the decimal point, the read-outs always ".".

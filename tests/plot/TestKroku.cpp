@@ -397,12 +397,6 @@ struct TLetSPopisky {
   OBLAKAR_RADEK_TABULKY(TLetSPopisky)
 };
 
-TPlanLetu SParametry(TParametry p) {
-  TPlanLetu plan;
-  plan.Parametry = p;
-  return plan;
-}
-
 TPlanLetu CelyOdhodACeleVypusteni() {
   TPlanLetu plan;
   plan.Zasahy = {{100, TDruhZasahu::Odhod, 1.0}, {200, TDruhZasahu::Vypusteni, 1.0}};
@@ -435,7 +429,7 @@ const TLetSPopisky Lety[] = {
      TKonec::Cas,
      53000},
     {"TezkyBalon",
-     SParametry({20000, 100000, 100000, 100000}),
+     scenare::Plan({20000, 100000, 100000, 100000}),
      {{1, " 0.00 km", Bila, TKotva::VrcholVysky}},
      {},
      TKonec::Zem,
@@ -449,7 +443,7 @@ const TLetSPopisky Lety[] = {
      TKonec::Zem,
      206},
     {"NulovyTlak",
-     SParametry({20000, 100000, 1500, 0}),
+     scenare::Plan({20000, 100000, 1500, 0}),
      {{1, "Chyba výpočtu: let byl ukončen!", std::nullopt, TKotva::Pevne, 799, 174}},
      {},
      TKonec::Chyba,
@@ -457,14 +451,14 @@ const TLetSPopisky Lety[] = {
     // A near-zero total mass: the first step falls at some 1e5 m/s, the
     // velocity range grows to fit it.
     {"PrudkyPad",
-     SParametry({20000, 100000, -1600, 100000}),
+     scenare::Plan({20000, 100000, -1600, 100000}),
      {{1, " 0.00 km", Bila, TKotva::VrcholVysky}},
      {{1, 327680, -163840, 40000}},
      TKonec::Zem,
      1},
     // Some 1e10 m/s after one step: no 32-bit range holds it.
     {"UtekRychlosti",
-     SParametry({20000, 100000, -1641, 100000}),
+     scenare::Plan({20000, 100000, -1641, 100000}),
      {{1, "Chyba výpočtu: let byl ukončen!", std::nullopt, TKotva::Pevne, 799, 174}},
      {},
      TKonec::Chyba,

@@ -12,23 +12,6 @@ struct TRozehranyLet {
   OBLAKAR_RADEK_TABULKY(TRozehranyLet)
 };
 
-TPlanLetu SParametry(TParametry p) {
-  TPlanLetu plan;
-  plan.Parametry = p;
-  return plan;
-}
-
-TPlanLetu SeZasahy(TPlanLetu plan, std::vector<TPlanovanyZasah> z) {
-  plan.Zasahy = std::move(z);
-  return plan;
-}
-
-TPlanLetu SIntervalem(std::int32_t Interval) {
-  TPlanLetu plan;
-  plan.Interval = Interval;
-  return plan;
-}
-
 using enum TDruhZasahu;
 
 const TRozehranyLet RozehraneLety[] = {
@@ -42,30 +25,37 @@ const TRozehranyLet RozehraneLety[] = {
     // The live rescale itself redraws; the redraw after it keeps the ranges.
     {"RychlyLetVKrokuZmeny", scenare::RychlyLet(), 5059},
     {"RychlyLetDoKonce", scenare::RychlyLet(), INT32_MAX},
-    {"CelyOdhod", SeZasahy({}, {{100, Odhod, 1.0}}), 150},
-    {"CelyOdhodACeleVypusteni", SeZasahy({}, {{100, Odhod, 1.0}, {200, Vypusteni, 1.0}}),
-     INT32_MAX},
-    {"ZmenyIntervalu", SeZasahy({}, {{1000, ZmenaIntervalu, 50}, {4000, ZmenaIntervalu, 200}}),
+    {"CelyOdhod", scenare::Plan({}, VychoziInterval, {{100, Odhod, 1.0}}), 150},
+    {"CelyOdhodACeleVypusteni",
+     scenare::Plan({}, VychoziInterval, {{100, Odhod, 1.0}, {200, Vypusteni, 1.0}}), INT32_MAX},
+    {"ZmenyIntervalu",
+     scenare::Plan({}, VychoziInterval, {{1000, ZmenaIntervalu, 50}, {4000, ZmenaIntervalu, 200}}),
      12000},
     {"ZmenyIntervaluSeZmenouRozsahu",
-     SeZasahy(scenare::RychlyLet(), {{1000, ZmenaIntervalu, 50}, {4000, ZmenaIntervalu, 200}}),
+     scenare::Plan(scenare::RychlyLet().Parametry, VychoziInterval,
+                   {{1000, ZmenaIntervalu, 50}, {4000, ZmenaIntervalu, 200}}),
      INT32_MAX},
-    {"StartovniInterval200", SIntervalem(200), 8000},
+    {"StartovniInterval200", scenare::Plan({}, 200), 8000},
     {"ZasahyPredPrvnimKrokem",
-     SeZasahy({}, {{0, Odhod, 0.1}, {0, Vypusteni, 0.1}, {0, ZmenaIntervalu, 50}}), 0},
+     scenare::Plan({}, VychoziInterval,
+                   {{0, Odhod, 0.1}, {0, Vypusteni, 0.1}, {0, ZmenaIntervalu, 50}}),
+     0},
     {"ZasahyPredPrvnimKrokemALet",
-     SeZasahy({}, {{0, Odhod, 0.1}, {0, Vypusteni, 0.1}, {0, ZmenaIntervalu, 50}}), 6000},
+     scenare::Plan({}, VychoziInterval,
+                   {{0, Odhod, 0.1}, {0, Vypusteni, 0.1}, {0, ZmenaIntervalu, 50}}),
+     6000},
     {"VicZasahuVJednomKroku",
-     SeZasahy({}, {{500, Odhod, 0.1},
-                   {500, Vypusteni, 0.2},
-                   {500, Odhod, 0.05},
-                   {500, ZmenaIntervalu, 150},
-                   {3000, Vypusteni, 0.1}}),
+     scenare::Plan({}, VychoziInterval,
+                   {{500, Odhod, 0.1},
+                    {500, Vypusteni, 0.2},
+                    {500, Odhod, 0.05},
+                    {500, ZmenaIntervalu, 150},
+                    {3000, Vypusteni, 0.1}}),
      15000},
-    {"TezkyBalon", SParametry({20000, 100000, 100000, 100000}), INT32_MAX},
-    {"NulovyTlak", SParametry({20000, 100000, 1500, 0}), INT32_MAX},
-    {"PrudkyPad", SParametry({20000, 100000, -1600, 100000}), INT32_MAX},
-    {"UtekRychlosti", SParametry({20000, 100000, -1641, 100000}), INT32_MAX},
+    {"TezkyBalon", scenare::Plan({20000, 100000, 100000, 100000}), INT32_MAX},
+    {"NulovyTlak", scenare::Plan({20000, 100000, 1500, 0}), INT32_MAX},
+    {"PrudkyPad", scenare::Plan({20000, 100000, -1600, 100000}), INT32_MAX},
+    {"UtekRychlosti", scenare::Plan({20000, 100000, -1641, 100000}), INT32_MAX},
 };
 
 class PrekresleniTest : public GrafTest {};
@@ -97,10 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Lety, ShodaSZivymTest, ::testing::ValuesIn(RozehraneLet
 // Redraws at any point of a flight leave the flight to go on as if none had
 // happened.
 TEST_F(PrekresleniTest, PrekresleniBehemLetuNemeniLet) {
-  const TPlanLetu plan = SeZasahy(scenare::RychlyLet(), {{3000, Odhod, 0.1},
-                                                         {6000, ZmenaIntervalu, 50},
-                                                         {8000, Vypusteni, 0.1},
-                                                         {8000, Vypusteni, 0.1}});
+  const TPlanLetu plan = scenare::Plan(scenare::RychlyLet().Parametry, VychoziInterval,
+                                       {{3000, Odhod, 0.1},
+                                        {6000, ZmenaIntervalu, 50},
+                                        {8000, Vypusteni, 0.1},
+                                        {8000, Vypusteni, 0.1}});
   TLet let;
   TZaznamovePlatno platno;
   TFalesneOvladani ovladani;
@@ -188,7 +179,7 @@ std::vector<TOperace> KonceUseku(const std::vector<TOperace>& Ops, std::size_t O
 // ranges. The redraw must still end, count no step, apply the journal once,
 // and draw the whole replayed flight inside the widened ranges.
 TEST_F(PrekresleniTest, OdchylnePrehraniSkonciVRozsahu) {
-  Proletet(SeZasahy({}, {{2000, Odhod, 0.1}}), 20000);
+  Proletet(scenare::Plan({}, VychoziInterval, {{2000, Odhod, 0.1}}), 20000);
   ASSERT_EQ(Graf.VyskaMax, 40000);
   ASSERT_EQ(Graf.RychlostMax, 40);
   Let.Parametry = {20000, 1000000, 200, 100000};

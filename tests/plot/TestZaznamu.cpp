@@ -20,11 +20,6 @@ struct TLetZaznamu {
   OBLAKAR_RADEK_TABULKY(TLetZaznamu)
 };
 
-TPlanLetu P(TParametry p, std::int32_t Interval = VychoziInterval,
-            std::vector<TPlanovanyZasah> z = {}) {
-  return scenare::Plan(p, Interval, std::move(z));
-}
-
 TPlanLetu RychlySeZmenami() {
   TPlanLetu p = scenare::RychlyLet();
   p.Zasahy = {{1000, ZmenaIntervalu, 50}, {4000, ZmenaIntervalu, 200}, {9000, Odhod, 0.2}};
@@ -42,16 +37,20 @@ const TLetZaznamu LetyZaznamu[] = {
     {"RychlyLetDoKonce", scenare::RychlyLet(), INT32_MAX},
     {"RychlyLetSeZmenamiIntervalu", RychlySeZmenami(), INT32_MAX},
     {"Interval10SeZmenami",
-     P({}, 10, {{3000, ZmenaIntervalu, 50}, {6000, ZmenaIntervalu, 200}, {7000, Vypusteni, 0.15}}),
+     scenare::Plan(
+         {}, 10,
+         {{3000, ZmenaIntervalu, 50}, {6000, ZmenaIntervalu, 200}, {7000, Vypusteni, 0.15}}),
      40000},
-    {"ObePodlahy", P({}, 100, {{100, Odhod, 1.0}, {150, Odhod, 0.05}, {200, Vypusteni, 1.0}}),
+    {"ObePodlahy",
+     scenare::Plan({}, 100, {{100, Odhod, 1.0}, {150, Odhod, 0.05}, {200, Vypusteni, 1.0}}),
      INT32_MAX},
-    {"PodlahyPredPrvnimKrokem", P({}, 100, {{0, Odhod, 1.0}, {0, Vypusteni, 1.0}}), INT32_MAX},
-    {"TezkyBalon", P({20000, 100000, 100000, 100000}), INT32_MAX},
-    {"ChybaNulovyTlak", P({20000, 100000, 1500, 0}), INT32_MAX},
-    {"PrudkyPad", P({20000, 100000, -1600, 100000}), INT32_MAX},
-    {"UtekRychlosti", P({20000, 100000, -1641, 100000}), INT32_MAX},
-    {"RozsahMimoCelaCisla", P({20000, 100000, -1500, 100000}), INT32_MAX},
+    {"PodlahyPredPrvnimKrokem", scenare::Plan({}, 100, {{0, Odhod, 1.0}, {0, Vypusteni, 1.0}}),
+     INT32_MAX},
+    {"TezkyBalon", scenare::Plan({20000, 100000, 100000, 100000}), INT32_MAX},
+    {"ChybaNulovyTlak", scenare::Plan({20000, 100000, 1500, 0}), INT32_MAX},
+    {"PrudkyPad", scenare::Plan({20000, 100000, -1600, 100000}), INT32_MAX},
+    {"UtekRychlosti", scenare::Plan({20000, 100000, -1641, 100000}), INT32_MAX},
+    {"RozsahMimoCelaCisla", scenare::Plan({20000, 100000, -1500, 100000}), INT32_MAX},
 };
 
 /// A hash of the flight's whole state, bit for bit.
@@ -321,7 +320,7 @@ class NejblizsiTest : public ::testing::TestWithParam<TCasKurzoru> {};
 // interval change.
 TEST_P(NejblizsiTest, KrokNejblizeCasu) {
   TOkno o;
-  o.Let_(P({}, 100, {{3, ZmenaIntervalu, 200}}), 4);
+  o.Let_(scenare::Plan({}, 100, {{3, ZmenaIntervalu, 200}}), 4);
   ASSERT_EQ(o.Graf.Zaznam().Kroky().size(), 4u);
   EXPECT_EQ(o.Graf.Zaznam().Nejblizsi(GetParam().Cas), GetParam().Krok);
 }
@@ -347,7 +346,7 @@ TEST(ZaznamLetu, PametDlouhehoLetu) {
   TNulovePlatno platno;
   TGraf graf(let, platno);
   scenare::PripravGraf(graf);
-  ProletetPlan(let, P({}, 10));
+  ProletetPlan(let, scenare::Plan({}, 10));
   ASSERT_EQ(let.PocetKroku, 530000);
   EXPECT_EQ(graf.Zaznam().Kroky().capacity(), 530002u);
   EXPECT_LT(graf.Zaznam().Bajtu(), 26'000'000u);

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,7 @@ TEST_F(Uplnost, PrekladZachovavaTvarTextu) {
 
 struct TSystem {
   const char* Jmeno;
+  friend void PrintTo(const TSystem& r, std::ostream* o) { *o << r.Jmeno; }
   QStringList JazykyUi;
   TJazyk Ocekavany;
 };
@@ -153,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TArgumenty {
   const char* Jmeno;
+  friend void PrintTo(const TArgumenty& r, std::ostream* o) { *o << r.Jmeno; }
   std::vector<const char*> Argv;
   bool Zadana, Chybna;
   std::optional<TJazyk> Jazyk;

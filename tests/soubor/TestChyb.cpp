@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <limits>
 
 #include "soubor/SouborLetu.h"
+#include "tests/spolecne/JinyUzivatel.h"
 
 namespace oblakar {
 namespace {
@@ -263,19 +265,7 @@ TEST(VadneSoubory, ZakladJeZdravy) {
   EXPECT_TRUE(r.Chyba.isEmpty());
 }
 
-// Runs Akce in a child process, as the unprivileged user "nobody" if asked,
-// so that permissions hold even when the tests run as root. The child's exit
-// code is Akce's result.
-int VPotomkovi(const std::function<int()>& Akce, bool Nobody) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (Nobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
-    _exit(Akce());
-  }
-  int stav = 0;
-  waitpid(pid, &stav, 0);
-  return WIFEXITED(stav) ? WEXITSTATUS(stav) : 98;
-}
+using testy::VPotomkovi;
 
 class TSoubory : public ::testing::Test {
  protected:
@@ -334,6 +324,49 @@ TEST_F(TSoubory, CteniSouboru) {
                 },
                 true),
             0);
+}
+
+// What is saved reads back: a flight the reader would refuse is not
+// written, an earlier file of the name stays, and the message says why. The
+// window saves through the same function.
+TEST_F(TSoubory, CoSeNeprecteSeNeulozi) {
+  const auto zaznamy = [](std::size_t Pocet, double Mnozstvi) {
+    TSouborLetu s = Let(10);
+    s.Zasahy.assign(Pocet, TZasah{TDruhZasahu::Odhod, 0, 5});
+    s.Zasahy.back().Mnozstvi = Mnozstvi;
+    return s;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* Jmeno;
+    TSouborLetu Soubor;
+    const char* Zprava;  ///< nullptr: saved and read back
+  } radky[] = {
+      {"nejvic zaznamu", zaznamy(MaxZaznamu, 0), nullptr},
+      {"o zaznam vic", zaznamy(MaxZaznamu + 1, 0), "má 100001 zásahů"},
+      {"nan kg", zaznamy(3, nan), "množství zásahu č. 3 není konečné číslo"},
+      {"nekonecno kg", zaznamy(1, inf), "množství zásahu č. 1 není konečné číslo"},
+      {"minus nekonecno kg", zaznamy(2, -inf), "množství zásahu č. 2 není konečné číslo"},
+  };
+  for (const auto& r : radky) {
+    const QString c = Cesta("let.oblakar");
+    Zapis(c, "stary\n");
+    const QString chyba = UlozLet(c, r.Soubor);
+    if (!r.Zprava) {
+      EXPECT_TRUE(chyba.isEmpty()) << r.Jmeno << ": " << chyba.toStdString();
+      const TCteniLetu zpet = OtevriLet(c);
+      ASSERT_TRUE(zpet.Let) << r.Jmeno << ": " << zpet.Chyba.toStdString();
+      EXPECT_EQ(zpet.Let->Zasahy.size(), r.Soubor.Zasahy.size()) << r.Jmeno;
+      continue;
+    }
+    EXPECT_TRUE(chyba.contains(QString::fromUtf8(r.Zprava)))
+        << r.Jmeno << ": " << chyba.toStdString();
+    EXPECT_FALSE(chyba.contains('\n')) << r.Jmeno;
+    EXPECT_EQ(Obsah(c), QByteArray("stary\n")) << r.Jmeno;
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).join(' ').toStdString(), "let.oblakar")
+        << r.Jmeno;
+  }
 }
 
 TEST_F(TSoubory, UlozeniPrepiseDrivejsi) {

@@ -11,6 +11,7 @@
 
 #include "plot/Graf.h"
 #include "plot/ZaznamovePlatno.h"
+#include "scenarios/Katalog.h"
 #include "scenarios/Scenare.h"
 #include "soubor/SouborLetu.h"
 #include "tests/model/Pomocne.h"
@@ -18,48 +19,13 @@
 namespace oblakar {
 namespace {
 
-struct TLetKUlozeni {
-  const char* Jmeno;
-  TPlanLetu Plan;
-  std::int32_t MaxKroku;
-};
+using scenare::TLetKatalogu;
 
-TPlanLetu S(TPlanLetu p, std::vector<TPlanovanyZasah> z) {
-  p.Zasahy = std::move(z);
-  return p;
-}
-
-TPlanLetu Parametry(TParametry par) {
-  TPlanLetu p;
-  p.Parametry = par;
-  return p;
-}
-
-constexpr auto O = TDruhZasahu::Odhod;
-constexpr auto V = TDruhZasahu::Vypusteni;
-constexpr auto I = TDruhZasahu::ZmenaIntervalu;
-
-const TLetKUlozeni LetyKUlozeni[] = {
-    {"BezZasahu", scenare::VychoziLet(), 3000},
-    {"BezKroku", scenare::VychoziLet(), 0},
-    {"ZasahyVKrokuNula", S(scenare::VychoziLet(), {{0, O, 0.1}, {0, V, 0.25}, {0, I, 40}}), 2000},
-    {"NekolikVJednomKroku",
-     S(scenare::VychoziLet(),
-       {{100, O, 0.1}, {100, O, 0.35}, {100, V, 0.05}, {100, I, 50}, {100, V, 0.15}}),
-     3000},
-    {"PodlahaZateze", S(scenare::VychoziLet(), {{10, O, 1.0}, {20, O, 0.5}}), 2000},
-    {"PodlahaObjemu", S(scenare::VychoziLet(), {{10, V, 1.0}, {11, V, 0.3}}), 2000},
-    {"ZmenyIntervalu",
-     S(scenare::VychoziLet(), {{0, I, 10}, {500, I, 200}, {700, I, 37}, {900, I, 100}}), 3000},
-    {"ZapornaNula", S(scenare::VychoziLet(), {{5, V, -0.0}, {6, O, 0.0}}), 100},
-    {"PreskaleniRychlosti", scenare::RychlyLet(), 6000},
-    {"SelhaniTlakNula", Parametry({20000, 100000, 1500, 0}), 100},
-    {"ZapornaHmotnost", S(Parametry({20000, 100000, -1641, 100000}), {{3, O, 0.1}, {9, O, 0.9}}),
-     400},
-    {"DokoncenyLet", scenare::VypusteniAOdhod(), INT32_MAX},
-};
-
-void PrintTo(const TLetKUlozeni& p, std::ostream* os) { *os << p.Jmeno; }
+const std::vector<TLetKatalogu> LetyKUlozeni = scenare::LetyKatalogu({
+    "ZacatekLetu", "BezKroku", "ZasahyVKrokuNula", "NekolikVJednomKroku", "PodlahaZateze",
+    "PodlahaObjemu", "ZmenyIntervalu", "ZapornaNula", "PreskaleniRychlosti", "ChybaNulovyTlak",
+    "ZapornaHmotnost", "VypusteniAOdhod", "MnohoZasahu", "Interval10SeZmenami",
+});
 
 // The canvas operations from the last clearing of the plot: the picture.
 std::vector<TOperace> Obraz(const TZaznamovePlatno& p) {
@@ -69,12 +35,12 @@ std::vector<TOperace> Obraz(const TZaznamovePlatno& p) {
   return {i, p.Operace.end()};
 }
 
-class TUlozeniLetu : public ::testing::TestWithParam<TLetKUlozeni> {};
+class TUlozeniLetu : public ::testing::TestWithParam<TLetKatalogu> {};
 
 // The model alone: the file of a live flight replays and flies to the same
 // state, and writes the same bytes again.
 TEST_P(TUlozeniLetu, OtevrenyLetJeTentyz) {
-  const TLetKUlozeni& p = GetParam();
+  const TLetKatalogu& p = GetParam();
   TLet zivy;
   ProletetPlan(zivy, p.Plan, p.MaxKroku);
 
@@ -108,7 +74,7 @@ TEST_P(TUlozeniLetu, OtevrenyLetJeTentyz) {
 // file and redraws shows the same state and the same picture; flying the file
 // live under a plot gives them too.
 TEST_P(TUlozeniLetu, OtevrenyLetSGrafemJeTentyz) {
-  const TLetKUlozeni& p = GetParam();
+  const TLetKatalogu& p = GetParam();
   TLet zivy;
   TZaznamovePlatno platno;
   TGraf graf(zivy, platno);

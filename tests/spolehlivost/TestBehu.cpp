@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
 #include "plot/ZaznamovePlatno.h"
+#include "tests/spolecne/Bezec.h"
 #include "tests/spolehlivost/Plany.h"
 
 namespace oblakar::spolehlivost {
@@ -33,38 +33,7 @@ struct TBehLetu {
   cli::TRozmer Rozmer{};  ///< client area of the saved plot
 };
 
-QString Cislo(double x) { return QString::number(x, 'g', 17); }
-
-/// The options that give the plan: only the parameters that differ from the
-/// defaults (joined by "=", so that a negative value is not read as an
-/// option), then the journal in order.
-QStringList Argumenty(const TPlanLetu& Plan) {
-  QStringList a;
-  const TParametry vychozi;
-  const char* const volby[] = {"--objem", "--max-objem", "--hmotnost", "--tlak"};
-  TParametry p = Plan.Parametry, v = vychozi;
-  for (int i = 0; i < 4; ++i)
-    if (Parametr(p, i) != Parametr(v, i))
-      a << QString(volby[i]) + "=" + QString::number(Parametr(p, i));
-  if (Plan.Interval != 100) a << "--interval" << QString::number(Plan.Interval);
-  for (const TPlanovanyZasah& z : Plan.Zasahy) {
-    switch (z.Druh) {
-      case TDruhZasahu::Odhod:
-        a << "--odhod";
-        break;
-      case TDruhZasahu::Vypusteni:
-        a << "--vypust";
-        break;
-      case TDruhZasahu::ZmenaIntervalu:
-        a << "--zmena-intervalu";
-        break;
-    }
-    a << QString::number(z.Krok) + ":" +
-             (z.Druh == TDruhZasahu::ZmenaIntervalu ? QString::number(static_cast<int>(z.Hodnota))
-                                                    : Cislo(z.Hodnota));
-  }
-  return a;
-}
+using testy::ArgumentyPlanu;
 
 /// The same flight in process, as the window flies it: interventions only
 /// while the flight goes on (the buttons are off afterwards).
@@ -96,21 +65,18 @@ TEST_P(BehNepratelskehoLetu, KonciKodem0Nebo3ASouhrnemKteryOdpovida) {
   QTemporaryDir adresar;
   ASSERT_TRUE(adresar.isValid());
   const QString png = adresar.filePath("let.png");
-  QStringList argumenty = Argumenty(radek.Plan) << "--souhrn";
+  QStringList argumenty = ArgumentyPlanu(radek.Plan) << "--souhrn";
   if (radek.Obrazek) argumenty << "--obrazek" << png;
   if (radek.Rozmer != cli::TRozmer{})
     argumenty << "--rozmer" << QString("%1x%2").arg(radek.Rozmer.Sirka).arg(radek.Rozmer.Vyska);
 
-  QProcess p;
-  p.start(QStringLiteral(OBLAKAR_LET), argumenty);
-  ASSERT_TRUE(p.waitForStarted());
-  const bool skoncil = p.waitForFinished(static_cast<int>(MezSekund * 3000));
+  const testy::TBeh b =
+      testy::SpustBezce(argumenty, testy::CeskeProstredi(), static_cast<int>(MezSekund * 3000));
   ZapocitejLetBehu();
-  if (!skoncil) p.kill();
-  ASSERT_TRUE(skoncil) << "oblakar-let still running";
-  ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << "oblakar-let crashed";
-  const int kod = p.exitCode();
-  const QByteArray vystup = p.readAllStandardOutput(), chyby = p.readAllStandardError();
+  ASSERT_TRUE(b.Skoncil) << "oblakar-let still running or crashed";
+  const int kod = b.Kod;
+  const QByteArray& vystup = b.Vystup;
+  const QByteArray& chyby = b.Chyby;
   EXPECT_TRUE(kod == cli::KodUspech || kod == cli::KodChybaVypoctu) << kod;
   EXPECT_TRUE(chyby.isEmpty()) << chyby.toStdString();
 

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
@@ -29,6 +28,7 @@
 
 #include "scenarios/StavLetu.h"
 #include "soubor/SouborLetu.h"
+#include "tests/spolecne/Bezec.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -215,16 +215,16 @@ void Zapis(const QString& Cesta, const QByteArray& Data) {
   if (!f.open(QIODevice::WriteOnly) || f.write(Data) != Data.size()) qFatal("cannot write");
 }
 
-/// oblakar-let with these arguments: its standard output, or empty on failure.
+/// oblakar-let with these arguments, in Czech as the window speaks here: its
+/// standard output, or empty on failure.
 QByteArray Bezec(const QStringList& Argumenty) {
-  QProcess p;
-  p.start(QStringLiteral(OBLAKAR_LET), Argumenty);
-  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return {};
-  if (p.exitCode() != 0 && p.exitCode() != 3) {
-    qWarning("oblakar-let: %s", p.readAllStandardError().constData());
+  const oblakar::testy::TBeh b = oblakar::testy::SpustBezce(Argumenty);
+  if (!b.Skoncil) return {};
+  if (b.Kod != 0 && b.Kod != 3) {
+    qWarning("oblakar-let: %s", b.Chyby.constData());
     return {};
   }
-  return p.readAllStandardOutput();
+  return b.Vystup;
 }
 
 }  // namespace
@@ -584,14 +584,18 @@ class TestSouboru : public QObject {
 
     const QString zrusit = Cesta("zruseny.csv");
     Zapis(zrusit, "stary\n");
+    // The dialog shows only after a while: cancel as soon as it does.
     bool videl = false;
-    QTimer::singleShot(300, o.Okno.get(), [&] {
-      if (auto* p = o->findChild<QProgressDialog*>()) {
-        videl = p->isVisible();
-        p->cancel();
-      }
+    QTimer hlidka;
+    connect(&hlidka, &QTimer::timeout, o.Okno.get(), [&] {
+      auto* p = o->findChild<QProgressDialog*>();
+      if (!p || !p->isVisible() || videl) return;
+      videl = true;
+      p->cancel();
     });
+    hlidka.start(5);
     QVERIFY(!o->UlozCsv(zrusit));
+    hlidka.stop();
     QVERIFY(videl);
     QVERIFY(o.Zpravy.isEmpty());
     QCOMPARE(Precti(zrusit), QByteArray("stary\n"));

@@ -21,6 +21,7 @@
 #include "model/Plan.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
+#include "tests/spolecne/JinyUzivatel.h"
 #include "ui/Tisk.h"
 #include "ui/Unit1.h"
 
@@ -65,18 +66,6 @@ TLet Prolet(const TPlanLetu& Plan, std::int32_t Kroku = INT32_MAX) {
   return l;
 }
 
-// Runs Akce in a child process as the user "nobody" (when the tests run as
-// root, permissions would not hold); the child's exit code is Akce's result.
-int JakoNobody(const std::function<int()>& Akce) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
-    _exit(Akce());
-  }
-  int stav = 0;
-  waitpid(pid, &stav, 0);
-  return WIFEXITED(stav) ? WEXITSTATUS(stav) : 98;
-}
 
 }  // namespace
 
@@ -319,7 +308,7 @@ class TestTisku : public QObject {
     Zapis(Slozka + QStringLiteral("/stary.pdf"), "stary");
     chmod(QFile::encodeName(Slozka).constData(), 0555);
     const auto Selze = [&](const QString& Kam, const char* Zprava) {
-      return JakoNobody([&] {
+      return oblakar::testy::VPotomkovi([&] {
         const QString c = UlozPdf(Kam, Pdf);
         return c.contains(QString::fromUtf8(Zprava)) ? 0 : 1;
       });
