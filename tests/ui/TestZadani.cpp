@@ -99,6 +99,9 @@ QString NastrojX(const QString& Displej, const QString& Program, const QStringLi
   QProcess p;
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
   e.insert(QStringLiteral("DISPLAY"), Displej);
+  // Window titles are UTF-8: a machine whose LANG names a locale it lacks
+  // would have the tools write them as a conversion failure.
+  e.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   p.setProcessEnvironment(e);
   p.start(Program, Argumenty);
   p.waitForFinished(5000);
