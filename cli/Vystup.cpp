@@ -240,7 +240,7 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
     TCteniLetu cteni = OtevriLet(Volby.Let);
     if (!cteni.Let) {
       Zprava(Chyby, cteni.Chyba);
-      return KodChybneVolani;
+      return cteni.NestaciPamet ? KodChybaZapisu : KodChybneVolani;
     }
     soubor = std::move(cteni.Let);
     for (const TPlanovanyZasah& z : Volby.Plan.Zasahy)
