@@ -14,7 +14,7 @@ bool PlneUtf8(const char* Od, const char* Do) {
       ++p;
       continue;
     }
-    const std::ptrdiff_t n = c >= 0xc2 && c <= 0xdf ? 2
+    const std::ptrdiff_t n = c >= 0xc2 && c <= 0xdf   ? 2
                              : c >= 0xe0 && c <= 0xef ? 3
                              : c >= 0xf0 && c <= 0xf4 ? 4
                                                       : 0;
@@ -84,8 +84,7 @@ bool TCtecka::Konci() {
 }
 
 bool TCtecka::Slovo(std::string_view Text) {
-  if (static_cast<std::size_t>(Konec - P) < Text.size() ||
-      std::string_view(P, Text.size()) != Text)
+  if (static_cast<std::size_t>(Konec - P) < Text.size() || std::string_view(P, Text.size()) != Text)
     return Vadne();
   P += Text.size();
   return true;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <string>
 
 namespace oblakar {
 
@@ -21,13 +20,24 @@ std::optional<double> Podil(std::string_view Text, const char** Duvod, bool Zapo
     t.remove_prefix(1);
   }
   // Digits [. digits] [e [sign] digits], and nothing else (no inf, nan, hex).
-  std::string cislice;
-  std::int64_t predTeckou = 0;
+  // The digits are looked at where they stand: a file's share may be long.
+  std::int64_t cislic = 0, predTeckou = 0;
+  std::int64_t prvni = -1;       // index of the first nonzero digit
+  char prvniCislice = '0';       // and the digit
+  bool nenulovaPoPrvni = false;  // a nonzero digit after it
   bool tecka = false;
   std::size_t i = 0;
   for (; i < t.size(); ++i) {
     if (t[i] >= '0' && t[i] <= '9') {
-      cislice += t[i];
+      if (t[i] != '0') {
+        if (prvni < 0) {
+          prvni = cislic;
+          prvniCislice = t[i];
+        } else {
+          nenulovaPoPrvni = true;
+        }
+      }
+      ++cislic;
       if (!tecka) ++predTeckou;
     } else if (t[i] == '.' && !tecka) {
       tecka = true;
@@ -35,7 +45,7 @@ std::optional<double> Podil(std::string_view Text, const char** Duvod, bool Zapo
       break;
     }
   }
-  if (cislice.empty()) return odmitni(NeniCislo);
+  if (cislic == 0) return odmitni(NeniCislo);
   std::int64_t exponent = 0;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
@@ -52,15 +62,13 @@ std::optional<double> Podil(std::string_view Text, const char** Duvod, bool Zapo
 
   // The value as written is 0.D x 10^q, D the digits from the first nonzero
   // one; it exceeds 1 when q > 1, or q = 1 and D is not 1 followed by zeros.
-  const std::size_t prvni = cislice.find_first_not_of('0');
-  if (minus && prvni == std::string::npos && ZapornaNula) return -0.0;
+  if (minus && prvni < 0 && ZapornaNula) return -0.0;
   if (minus)
-    return odmitni(prvni == std::string::npos ? QT_TRANSLATE_NOOP("Volby", "má znaménko minus")
-                                              : QT_TRANSLATE_NOOP("Volby", "je záporný"));
-  if (prvni != std::string::npos) {
-    const std::int64_t q = predTeckou - static_cast<std::int64_t>(prvni) + exponent;
-    if (q > 1 || (q == 1 && (cislice[prvni] != '1' ||
-                             cislice.find_first_not_of('0', prvni + 1) != std::string::npos)))
+    return odmitni(prvni < 0 ? QT_TRANSLATE_NOOP("Volby", "má znaménko minus")
+                             : QT_TRANSLATE_NOOP("Volby", "je záporný"));
+  if (prvni >= 0) {
+    const std::int64_t q = predTeckou - prvni + exponent;
+    if (q > 1 || (q == 1 && (prvniCislice != '1' || nenulovaPoPrvni)))
       return odmitni(QT_TRANSLATE_NOOP("Volby", "je větší než 1"));
   }
 

@@ -104,8 +104,8 @@ const char* const SlozkaBezPristupu = QT_TRANSLATE_NOOP(
     "Soubor „%1“ nejde otevřít: do složky, ve které leží, chybí oprávnění ke vstupu.");
 const char* const SmyckaOdkazu = QT_TRANSLATE_NOOP(
     "TSouborLetu", "Soubor „%1“ nejde otevřít: symbolické odkazy na cestě k němu tvoří smyčku.");
-const char* const NeniSlozka = QT_TRANSLATE_NOOP(
-    "TSouborLetu", "Soubor „%1“ neexistuje: část cesty k němu není složka.");
+const char* const NeniSlozka =
+    QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ neexistuje: část cesty k němu není složka.");
 const char* const DlouheJmeno =
     QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ nejde otevřít: jeho jméno je příliš dlouhé.");
 const char* const UlozitSlozka =
@@ -254,14 +254,10 @@ TCteniLetu Rozeber(const char* Od, const char* Do) {
   // whatever else is wrong with it. Only the known values are kept.
   THodnota format, verze, parametry, interval, podilOdhozu, podilVypusteni, pocetKroku, zasahy;
   const std::pair<QLatin1StringView, THodnota*> horni[] = {
-      {KFormat, &format},
-      {KVerze, &verze},
-      {KParametry, &parametry},
-      {KIntervalStartu, &interval},
-      {KPodilOdhozu, &podilOdhozu},
-      {KPodilVypusteni, &podilVypusteni},
-      {KPocetKroku, &pocetKroku},
-      {KZasahy, &zasahy}};
+      {KFormat, &format},           {KVerze, &verze},
+      {KParametry, &parametry},     {KIntervalStartu, &interval},
+      {KPodilOdhozu, &podilOdhozu}, {KPodilVypusteni, &podilVypusteni},
+      {KPocetKroku, &pocetKroku},   {KZasahy, &zasahy}};
   // The value of a known key, or nothing; a later member replaces an earlier one.
   auto najdi = [](auto& Klice, std::string_view Klic) -> THodnota* {
     for (auto& [k, h] : Klice)

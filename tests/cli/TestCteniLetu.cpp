@@ -2,8 +2,8 @@
 // of the file's size whatever the file holds, too little memory is exit 4 and
 // one line, and a path is refused by what it really is.
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -60,8 +60,8 @@ TBehLetu Spust(std::vector<std::string> Argumenty, const QString& Adresar, rlim_
     if (chdir(adresar.constData()) != 0) _exit(126);
     dup2(vystup[1], STDOUT_FILENO);
     dup2(chyby[1], STDERR_FILENO);
-    if (Nikdo && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 ||
-                                    setuid(65534) != 0))
+    if (Nikdo && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
       _exit(126);
     if (Pamet != 0) {
       const rlimit mez{Pamet, Pamet};
@@ -175,11 +175,11 @@ const TNepratelsky Nepratelske[] = {
      0, ""},
     {"male_skupiny_v_neznamem_udaji",
      [] { return SNeznamym('[' + Opakuj("{\"a\":[0]}", Velikost) + ']'); }, 0, ""},
-    {"mnoho_neznamych_klicu",
-     [] { return SNeznamym('{' + Opakuj("\"a\":0", Velikost) + '}'); }, 0, ""},
+    {"mnoho_neznamych_klicu", [] { return SNeznamym('{' + Opakuj("\"a\":0", Velikost) + '}'); }, 0,
+     ""},
     {"dlouhe_texty_v_neznamem_udaji",
-     [] { return SNeznamym('[' + Opakuj('"' + QByteArray(1000, 'x') + '"', Velikost) + ']'); },
-     0, ""},
+     [] { return SNeznamym('[' + Opakuj('"' + QByteArray(1000, 'x') + '"', Velikost) + ']'); }, 0,
+     ""},
     {"dlouhy_podil",
      [] {
        QByteArray b = Zdravy();
@@ -195,9 +195,8 @@ const TNepratelsky Nepratelske[] = {
      },
      2, "zásahů, let jich může mít nejvýše 100000"},
     {"plny_denik", [] { return PlnyDenik(); }, 0, ""},
-    {"hluboke_vnoreni",
-     [] { return SNeznamym(QByteArray(100000, '[') + QByteArray(100000, ']')); }, 2,
-     "vnořené víc než 64krát"},
+    {"hluboke_vnoreni", [] { return SNeznamym(QByteArray(100000, '[') + QByteArray(100000, ']')); },
+     2, "vnořené víc než 64krát"},
 };
 
 void PrintTo(const TNepratelsky& p, std::ostream* os) { *os << p.Jmeno; }
@@ -205,9 +204,11 @@ void PrintTo(const TNepratelsky& p, std::ostream* os) { *os << p.Jmeno; }
 class NepratelskySoubor : public testing::TestWithParam<TNepratelsky> {};
 
 // The peak of the runner reading (and flying) a file under the 32 MiB cap is
-// at most the runner's own with no file, plus three times the file, plus
-// 16 MiB (the flight, its journal and the output). Measured: the nested
-// arrays 1.0 x their size (they took 2.7 GB before), the full journal 1.6 x.
+// at most the runner's own with no file (about 17 MB), plus twice the file,
+// plus 16 MiB (the flight, its journal and the output). Measured above the
+// runner alone: 0.94 x the file for unknown content of any shape (the nested
+// arrays took 0.9 GB before), 1.6 x for the full journal, 1.93 x for a share
+// written with 24 million digits (the file and the share's text).
 TEST_P(NepratelskySoubor, PametJeMalymNasobkemVelikosti) {
 #ifdef OBLAKAR_SANITIZE
   GTEST_SKIP() << "AddressSanitizer reserves more address space than these limits allow";
@@ -230,10 +231,9 @@ TEST_P(NepratelskySoubor, PametJeMalymNasobkemVelikosti) {
     EXPECT_EQ(b.Chyby.count('\n'), 1) << b.Chyby.toStdString();
     EXPECT_TRUE(b.Chyby.contains(GetParam().Zprava)) << b.Chyby.toStdString();
   }
-  const long mez = zaklad.MaxRssKb + 3 * (data.size() >> 10) + (16 << 10);
-  EXPECT_LE(b.MaxRssKb, mez) << "peak " << b.MaxRssKb << " kB for a file of "
-                             << (data.size() >> 10) << " kB, the runner alone "
-                             << zaklad.MaxRssKb << " kB";
+  const long mez = zaklad.MaxRssKb + 2 * (data.size() >> 10) + (16 << 10);
+  EXPECT_LE(b.MaxRssKb, mez) << "peak " << b.MaxRssKb << " kB for a file of " << (data.size() >> 10)
+                             << " kB, the runner alone " << zaklad.MaxRssKb << " kB";
   std::printf("%s: %zu kB, peak %ld kB, the runner alone %ld kB\n", GetParam().Jmeno,
               static_cast<std::size_t>(data.size() >> 10), b.MaxRssKb, zaklad.MaxRssKb);
 }
@@ -267,9 +267,8 @@ TEST(MaloPametiNaSoubor, KazdyLimitDaLetNeboKod4) {
   const rlim_t bez = nejmene(16 << 10, 1 << 20, [&](rlim_t Kb) {
     return Spust({"--kroky", "1", "--souhrn"}, d.path(), Kb << 10).Kod == 0;
   });
-  const rlim_t s = nejmene(bez, 1 << 20, [&](rlim_t Kb) {
-    return Spust(argumenty, d.path(), Kb << 10).Kod == 0;
-  });
+  const rlim_t s = nejmene(
+      bez, 1 << 20, [&](rlim_t Kb) { return Spust(argumenty, d.path(), Kb << 10).Kod == 0; });
   ASSERT_GT(s, bez + 1024) << "the file takes no memory to speak of";
   int neuspechu = 0;
   for (rlim_t kb = bez; kb < s; kb += std::max<rlim_t>((s - bez) / 24, 64)) {
