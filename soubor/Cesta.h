@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string_view>
 
 namespace oblakar {
 
@@ -10,5 +11,10 @@ namespace oblakar {
 /// the runner keeps a byte of a name that was not UTF-8) is that byte again,
 /// so a file with such a name is the one opened.
 QByteArray BajtyCesty(const QString& Cesta);
+
+/// A path's bytes as text, losing none: valid UTF-8 decoded, every other
+/// byte as the lone surrogate U+DC80 + byte (the runner's rule for its
+/// arguments); BajtyCesty gives the bytes back.
+QString TextCesty(std::string_view Bajty);
 
 }  // namespace oblakar

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "preklad/Jazyk.h"
+#include "soubor/Cesta.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -78,7 +79,10 @@ int main(int argc, char** argv) {
   Form1.showMaximized();
   // Opened once the event loop runs, so that a message about a bad file has
   // the window behind it.
-  const QString Soubor = SouborZeZadani(QCoreApplication::arguments());
+  // From the bytes: a name that is not UTF-8 stays the name of its file.
+  QStringList Argumenty;
+  for (int i = 0; i < argc; ++i) Argumenty << TextCesty(argv[i]);
+  const QString Soubor = SouborZeZadani(Argumenty);
   if (!Soubor.isEmpty())
     QTimer::singleShot(0, &Form1, [&Form1, Soubor] { Form1.OtevriSoubor(Soubor); });
   return Aplikace.exec();

@@ -1,5 +1,6 @@
 // Damaged and hostile files, and writes that fail: each gets one Czech
 // message and no flight, and a failed write leaves the previous file as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "soubor/Cesta.h"
 #include "soubor/Podil.h"
 #include "soubor/SouborLetu.h"
 
@@ -473,6 +475,26 @@ TEST_F(TSoubory, CteniSouboru) {
                 },
                 true),
             0);
+}
+
+// A name that is not UTF-8 names its own file: read as the runner and the
+// window take it from the command line, and opened by the same bytes.
+TEST_F(TSoubory, JmenoMimoUtf8) {
+  const std::string jmena[] = {"let\xff.oblakar", "\xc3(.oblakar", "\xed\xa0\x80.oblakar",
+                               "\xe2\x82.oblakar", "let\xc3\xa9\xf0\x9f\x98\x80.oblakar"};
+  for (const std::string& j : jmena) {
+    SCOPED_TRACE(j);
+    const std::string cesta = QFile::encodeName(Dir.path()).toStdString() + "/" + j;
+    EXPECT_EQ(BajtyCesty(TextCesty(cesta)).toStdString(), cesta);
+    const int fd = open(cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const QByteArray b = ZapisLet(Let(10));
+    ASSERT_EQ(write(fd, b.constData(), static_cast<std::size_t>(b.size())), b.size());
+    close(fd);
+    const TCteniLetu c = OtevriLet(TextCesty(cesta));
+    EXPECT_TRUE(c.Let) << c.Chyba.toStdString();
+    unlink(cesta.c_str());
+  }
 }
 
 TEST_F(TSoubory, UlozeniPrepiseDrivejsi) {
