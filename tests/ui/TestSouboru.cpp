@@ -483,6 +483,13 @@ class TestSouboru : public QObject {
   // the address space is limited to 10 MB more than the process holds, not
   // enough for the bytes of a file padded to 30 MB.
   void OtevreniBezPameti() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer ends the process when memory runs out");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("AddressSanitizer ends the process when memory runs out");
+#endif
+#endif
     if (!qEnvironmentVariableIsSet("OBLAKAR_BEZ_PAMETI")) {
       QProcess p;
       QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
