@@ -428,7 +428,8 @@ class TestSouboru : public QObject {
                              << "Soubor není let Oblakaře";
     QTest::newRow("smeti") << QByteArray(200000, '\x07') << "Soubor není let Oblakaře";
     QTest::newRow("neuplne_utf8_na_konci")
-        << dobry + "\xc3" << "Soubor není let Oblakaře: jeho text není v kódování UTF-8.";
+        << dobry + "\xc3"
+        << "Soubor není let Oblakaře: jeho text není v kódování UTF-8.";
     QTest::newRow("hluboke_vnoreni")
         << dobry.left(dobry.lastIndexOf('}')) + ", \"x\": " + QByteArray(5000, '[') +
                QByteArray(5000, ']') + "}"
@@ -454,6 +455,9 @@ class TestSouboru : public QObject {
     const QString tlacitka = o.Tlacitka();
 
     QString c = Cesta("spatny.oblakar");
+    // What an earlier row left (a pipe, a link) is not this row's file.
+    QFile::remove(c);
+    QFile::remove(Cesta("smycka.oblakar"));
     if (Data == "slozka")
       c = Slozka.path();
     else if (Data == "chybi")
@@ -468,8 +472,12 @@ class TestSouboru : public QObject {
     QCOMPARE(o.Zpravy.size(), 1);
     QCOMPARE(o.Zpravy.front(), oblakar::OtevriLet(c).Chyba);
     QVERIFY2(o.Zpravy.front().startsWith(Zacatek), qPrintable(o.Zpravy.front()));
-    QFile::remove(c);
-    QFile::remove(Cesta("smycka.oblakar"));
+    // The made rows' causes stand after their paths.
+    if (Data == "roura" || Data == "smycka")
+      QVERIFY2(
+          o.Zpravy.front().contains(QString::fromUtf8(
+              Data == "roura" ? "není obyčejný soubor" : "odkazy na cestě k němu tvoří smyčku")),
+          qPrintable(o.Zpravy.front()));
     QCOMPARE(Rozdily(pred, o->Let), QString());
     QVERIFY(o->Platno.Obraz() == obraz);
     QCOMPARE(o.Ukazuje(), ukazuje);
