@@ -207,7 +207,7 @@ class NepratelskySoubor : public testing::TestWithParam<TNepratelsky> {};
 // at most the runner's own with no file (about 17 MB), plus twice the file,
 // plus 16 MiB (the flight, its journal and the output). Measured above the
 // runner alone: 0.94 x the file for unknown content of any shape (the nested
-// arrays took 0.9 GB before), 1.6 x for the full journal, 1.93 x for a share
+// arrays ran past 0.9 GB before), 1.6 x for the full journal, 1.93 x for a share
 // written with 24 million digits (the file and the share's text).
 TEST_P(NepratelskySoubor, PametJeMalymNasobkemVelikosti) {
 #ifdef OBLAKAR_SANITIZE
