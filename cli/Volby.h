@@ -11,6 +11,7 @@
 #include "model/Let.h"
 #include "model/Plan.h"
 #include "preklad/Argumenty.h"
+#include "soubor/Podil.h"
 
 namespace oblakar::cli {
 
@@ -60,11 +61,8 @@ struct TRozbor {
 /// nothing else (no spaces, no exponent, no base prefix).
 std::optional<std::int32_t> CeleCislo(std::string_view Text);
 
-/// The whole string as a decimal number from 0 to 1, compared as written
-/// (1.00000000000000000001 is above 1) and then rounded to the nearest double
-/// (1e-400 is 0). An optional plus, no minus (not even -0), an optional
-/// exponent. When it is not a share and `Duvod` is given, `*Duvod` says why.
-std::optional<double> Podil(std::string_view Text, const char** Duvod = nullptr);
+/// A share, by the one rule of the flight file and the command line.
+using oblakar::Podil;
 
 /// "WxH" (or "WXH") of two strict integers, within RozmerMin..RozmerMax.
 std::optional<TRozmer> Rozmer(std::string_view Text);

@@ -259,11 +259,12 @@ namespace {
 /// The flight to fly: the command line's plan, or the flight file's records
 /// continued by its interventions. A bad file, or interventions that would
 /// not continue its flight, are a malformed call: nothing, `Chyba` says why.
-std::optional<TPlanLetu> PlanBehu(const TVolby& Volby, QString& Chyba) {
+std::optional<TPlanLetu> PlanBehu(const TVolby& Volby, QString& Chyba, bool& NestaciPamet) {
   if (Volby.Let.isEmpty()) return Volby.Plan;
   TCteniLetu cteni = OtevriLet(Volby.Let);
   if (!cteni.Let) {
     Chyba = cteni.Chyba;
+    NestaciPamet = cteni.NestaciPamet;
     return std::nullopt;
   }
   const TSouborLetu& soubor = *cteni.Let;
@@ -313,10 +314,12 @@ bool UlozObrazek(const TObrazovePlatno& Obraz, const QString& Soubor, TRozmer Ro
 
 int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   QString chybaPlanu;
-  const std::optional<TPlanLetu> plan = PlanBehu(Volby, chybaPlanu);
+  bool nestaciPamet = false;
+  const std::optional<TPlanLetu> plan = PlanBehu(Volby, chybaPlanu, nestaciPamet);
   if (!plan) {
     Zprava(Chyby, chybaPlanu);
-    return KodChybneVolani;
+    // Out of memory while reading is a refusal of the file, not a bad call.
+    return nestaciPamet ? KodChybaZapisu : KodChybneVolani;
   }
 
   const bool sObrazkem = !Volby.Obrazek.isEmpty();

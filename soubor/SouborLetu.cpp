@@ -1,19 +1,26 @@
 #include "soubor/SouborLetu.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "model/Plan.h"
+#include "soubor/Cesta.h"
+#include "soubor/CteniJson.h"
+#include "soubor/Podil.h"
 
 namespace oblakar {
 
@@ -85,6 +92,22 @@ const char* const BezOpravneni =
     QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ nejde otevřít: chybí oprávnění ke čtení.");
 const char* const NejdePrecist =
     QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ se nepodařilo přečíst.");
+const char* const Hluboko = QT_TRANSLATE_NOOP(
+    "TSouborLetu",
+    "Soubor není let Oblakaře: jeho údaje jsou do sebe vnořené víc než %1krát (chyba u znaku %2).");
+const char* const NestaciPamet =
+    QT_TRANSLATE_NOOP("TSouborLetu", "Soubor nejde přečíst: nestačí paměť.");
+const char* const NestaciPametSouboru =
+    QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ nejde přečíst: nestačí paměť.");
+const char* const SlozkaBezPristupu = QT_TRANSLATE_NOOP(
+    "TSouborLetu",
+    "Soubor „%1“ nejde otevřít: do složky, ve které leží, chybí oprávnění ke vstupu.");
+const char* const SmyckaOdkazu = QT_TRANSLATE_NOOP(
+    "TSouborLetu", "Soubor „%1“ nejde otevřít: symbolické odkazy na cestě k němu tvoří smyčku.");
+const char* const NeniSlozka =
+    QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ neexistuje: část cesty k němu není složka.");
+const char* const DlouheJmeno =
+    QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ nejde otevřít: jeho jméno je příliš dlouhé.");
 const char* const UlozitSlozka =
     QT_TRANSLATE_NOOP("TSouborLetu", "Let nejde uložit do „%1“: je to složka.");
 const char* const UlozitNeobycejny =
@@ -142,21 +165,26 @@ QString Presne(double x) {
 }
 
 // The whole text as a finite double, or nothing.
-std::optional<double> CtiPresne(const QJsonValue& v) {
-  if (!v.isString()) return std::nullopt;
-  const QByteArray t = v.toString().toLatin1();
-  if (t.isEmpty() || t.size() > 64) return std::nullopt;
+std::optional<double> CtiPresne(const json::THodnota& v) {
+  if (v.Typ != json::THodnota::TTyp::Text) return std::nullopt;
+  const std::string& t = v.Text;
+  if (t.empty() || t.size() > 64) return std::nullopt;
   double x = 0;
-  const auto r = std::from_chars(t.constData(), t.constData() + t.size(), x);
-  if (r.ec != std::errc{} || r.ptr != t.constData() + t.size() || !std::isfinite(x))
-    return std::nullopt;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
+  if (r.ec != std::errc{} || r.ptr != t.data() + t.size() || !std::isfinite(x)) return std::nullopt;
   return x;
 }
 
+// A share in a string, by the command line's rule; -0 stays, as written.
+std::optional<double> CtiPodil(const json::THodnota& v) {
+  if (v.Typ != json::THodnota::TTyp::Text) return std::nullopt;
+  return Podil(v.Text, nullptr, true);
+}
+
 // A JSON number that is a whole number from Min to Max.
-std::optional<std::int64_t> CtiCele(const QJsonValue& v, std::int64_t Min, std::int64_t Max) {
-  if (!v.isDouble()) return std::nullopt;
-  const double x = v.toDouble();
+std::optional<std::int64_t> CtiCele(const json::THodnota& v, std::int64_t Min, std::int64_t Max) {
+  if (v.Typ != json::THodnota::TTyp::Cislo) return std::nullopt;
+  const double x = v.Cislo;
   if (!std::isfinite(x) || x != std::trunc(x) || x < static_cast<double>(Min) ||
       x > static_cast<double>(Max))
     return std::nullopt;
@@ -168,7 +196,7 @@ TCteniLetu Chyba(QString Text) { return {std::nullopt, std::move(Text)}; }
 QString Cislo(std::int64_t x) { return QString::number(x); }
 
 // The flight's own rule: the first non-blank byte of a flight file is "{".
-bool ZacinaSkupinou(const QByteArray& Data) {
+bool ZacinaSkupinou(std::string_view Data) {
   for (char c : Data) {
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
     return c == '{';
@@ -204,108 +232,189 @@ QByteArray ZapisLet(const TSouborLetu& s) {
   return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
-TCteniLetu RozeberLet(const QByteArray& Data) {
-  if (Data.size() > MaxVelikostSouboru)
+namespace {
+
+using json::THodnota;
+using TTyp = json::THodnota::TTyp;
+
+TCteniLetu BezPameti(QString Text) {
+  TCteniLetu r{std::nullopt, std::move(Text)};
+  r.NestaciPamet = true;
+  return r;
+}
+
+// The checks of RozeberLet on bytes that stay where they are.
+TCteniLetu Rozeber(const char* Od, const char* Do) {
+  const std::ptrdiff_t velikost = Do - Od;
+  if (velikost > MaxVelikostSouboru)
     return Chyba(Tr(texty::PrilisVelky)
-                     .arg(Cislo((Data.size() + (1 << 20) - 1) >> 20))
+                     .arg(Cislo((velikost + (1 << 20) - 1) >> 20))
                      .arg(Cislo(MaxVelikostSouboru >> 20)));
-  if (Data.isEmpty()) return Chyba(Tr(texty::Prazdny));
-  {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(Data);
-    if (utf8.hasError()) return Chyba(Tr(texty::NeniUtf8));
-  }
-  QByteArray bajty = Data;
-  if (bajty.startsWith("\xEF\xBB\xBF")) bajty.remove(0, 3);
-  if (!ZacinaSkupinou(bajty)) return Chyba(Tr(texty::NeniLet));
-  QJsonParseError chyba{};
-  const QJsonDocument doc = QJsonDocument::fromJson(bajty, &chyba);
-  if (chyba.error != QJsonParseError::NoError)
-    return Chyba(Tr(texty::Neuplny).arg(Cislo(chyba.offset)));
-  if (!doc.isObject()) return Chyba(Tr(texty::NeniLet));
-  const QJsonObject o = doc.object();
-  if (o.value(KFormat) != QJsonValue(QLatin1StringView(NazevFormatu)))
+  if (velikost == 0) return Chyba(Tr(texty::Prazdny));
+  if (!json::PlneUtf8(Od, Do)) return Chyba(Tr(texty::NeniUtf8));
+  if (velikost >= 3 && std::string_view(Od, 3) == "\xEF\xBB\xBF") Od += 3;
+  if (!ZacinaSkupinou(std::string_view(Od, static_cast<std::size_t>(Do - Od))))
     return Chyba(Tr(texty::NeniLet));
 
-  if (!o.contains(KVerze)) return Chyba(Tr(texty::ChybiUdaj).arg(KVerze));
-  const auto verze = CtiCele(o.value(KVerze), INT32_MIN, INT32_MAX);
-  if (!verze) return Chyba(Tr(texty::VerzeNeniCislo));
-  if (*verze > VerzeFormatu)
-    return Chyba(Tr(texty::NovejsiVerze).arg(Cislo(*verze)).arg(VerzeFormatu));
-  if (*verze < VerzeFormatu) return Chyba(Tr(texty::NeznamaVerze).arg(Cislo(*verze)));
+  // The whole text is checked before any value: a broken file says so
+  // whatever else is wrong with it. Only the known values are kept.
+  THodnota format, verze, parametry, interval, podilOdhozu, podilVypusteni, pocetKroku, zasahy;
+  const std::pair<QLatin1StringView, THodnota*> horni[] = {
+      {KFormat, &format},           {KVerze, &verze},
+      {KParametry, &parametry},     {KIntervalStartu, &interval},
+      {KPodilOdhozu, &podilOdhozu}, {KPodilVypusteni, &podilVypusteni},
+      {KPocetKroku, &pocetKroku},   {KZasahy, &zasahy}};
+  // The value of a known key, or nothing; a later member replaces an earlier one.
+  auto najdi = [](auto& Klice, std::string_view Klic) -> THodnota* {
+    for (auto& [k, h] : Klice)
+      if (Klic == std::string_view(k.data(), static_cast<std::size_t>(k.size()))) return h;
+    return nullptr;
+  };
+  json::TCtecka cela(Od, Do, Od);
+  if (!cela.Skupina([&](std::string_view Klic) {
+        THodnota* h = najdi(horni, Klic);
+        return h ? cela.Hodnota(*h) : cela.Preskoc();
+      }) ||
+      !cela.Konci()) {
+    if (cela.Chyba() == json::TChybaJson::Hloubka)
+      return Chyba(Tr(texty::Hluboko).arg(json::MaxHloubka).arg(Cislo(cela.Pozice())));
+    return Chyba(Tr(texty::Neuplny).arg(Cislo(cela.Pozice())));
+  }
+  if (format.Typ != TTyp::Text || format.Text != NazevFormatu) return Chyba(Tr(texty::NeniLet));
+
+  if (verze.Typ == TTyp::Chybi) return Chyba(Tr(texty::ChybiUdaj).arg(KVerze));
+  const auto v = CtiCele(verze, INT32_MIN, INT32_MAX);
+  if (!v) return Chyba(Tr(texty::VerzeNeniCislo));
+  if (*v > VerzeFormatu) return Chyba(Tr(texty::NovejsiVerze).arg(Cislo(*v)).arg(VerzeFormatu));
+  if (*v < VerzeFormatu) return Chyba(Tr(texty::NeznamaVerze).arg(Cislo(*v)));
 
   TSouborLetu s;
   // A whole number of the top level or of the parameters.
-  auto cele = [](const QJsonObject& Z, QLatin1StringView Klic, std::int64_t Min, std::int64_t Max,
+  auto cele = [](const THodnota& h, QLatin1StringView Klic, std::int64_t Min, std::int64_t Max,
                  std::int32_t& Kam) -> QString {
-    if (!Z.contains(Klic)) return Tr(texty::ChybiUdaj).arg(Klic);
-    const auto x = CtiCele(Z.value(Klic), Min, Max);
+    if (h.Typ == TTyp::Chybi) return Tr(texty::ChybiUdaj).arg(Klic);
+    const auto x = CtiCele(h, Min, Max);
     if (!x) return Tr(texty::MaBytCele).arg(Klic).arg(Cislo(Min)).arg(Cislo(Max));
     Kam = static_cast<std::int32_t>(*x);
     return {};
   };
-  auto podil = [](const QJsonObject& Z, QLatin1StringView Klic, double& Kam) -> QString {
-    if (!Z.contains(Klic)) return Tr(texty::ChybiUdaj).arg(Klic);
-    const auto x = CtiPresne(Z.value(Klic));
-    if (!x || !(*x >= 0 && *x <= 1)) return Tr(texty::MaBytPodil).arg(Klic);
+  auto podil = [](const THodnota& h, QLatin1StringView Klic, double& Kam) -> QString {
+    if (h.Typ == TTyp::Chybi) return Tr(texty::ChybiUdaj).arg(Klic);
+    const auto x = CtiPodil(h);
+    if (!x) return Tr(texty::MaBytPodil).arg(Klic);
     Kam = *x;
     return {};
   };
 
-  if (!o.contains(KParametry)) return Chyba(Tr(texty::ChybiUdaj).arg(KParametry));
-  if (!o.value(KParametry).isObject()) return Chyba(Tr(texty::MaBytSkupina).arg(KParametry));
-  const QJsonObject p = o.value(KParametry).toObject();
-  for (const QString& c :
-       {cele(p, KObjem, INT32_MIN, INT32_MAX, s.Parametry.Objem),
-        cele(p, KObjemMax, INT32_MIN, INT32_MAX, s.Parametry.ObjemMax),
-        cele(p, KHmotnost, INT32_MIN, INT32_MAX, s.Parametry.Hmotnost),
-        cele(p, KTlak, INT32_MIN, INT32_MAX, s.Parametry.Tlak),
-        cele(o, KIntervalStartu, 10, 200, s.IntervalStartu), podil(o, KPodilOdhozu, s.PodilOdhozu),
-        podil(o, KPodilVypusteni, s.PodilVypusteni),
-        cele(o, KPocetKroku, 0, MaxKrokuLetu, s.PocetKroku)})
+  if (parametry.Typ == TTyp::Chybi) return Chyba(Tr(texty::ChybiUdaj).arg(KParametry));
+  if (parametry.Typ != TTyp::Skupina) return Chyba(Tr(texty::MaBytSkupina).arg(KParametry));
+  THodnota objem, objemMax, hmotnost, tlak;
+  const std::pair<QLatin1StringView, THodnota*> vParametrech[] = {
+      {KObjem, &objem}, {KObjemMax, &objemMax}, {KHmotnost, &hmotnost}, {KTlak, &tlak}};
+  {
+    // Read once already: no error can come now.
+    json::TCtecka c(parametry.Od, parametry.Do, Od, 1);
+    c.Skupina([&](std::string_view Klic) {
+      THodnota* h = najdi(vParametrech, Klic);
+      return h ? c.Hodnota(*h) : c.Preskoc();
+    });
+  }
+  for (const QString& c : {cele(objem, KObjem, INT32_MIN, INT32_MAX, s.Parametry.Objem),
+                           cele(objemMax, KObjemMax, INT32_MIN, INT32_MAX, s.Parametry.ObjemMax),
+                           cele(hmotnost, KHmotnost, INT32_MIN, INT32_MAX, s.Parametry.Hmotnost),
+                           cele(tlak, KTlak, INT32_MIN, INT32_MAX, s.Parametry.Tlak),
+                           cele(interval, KIntervalStartu, 10, 200, s.IntervalStartu),
+                           podil(podilOdhozu, KPodilOdhozu, s.PodilOdhozu),
+                           podil(podilVypusteni, KPodilVypusteni, s.PodilVypusteni),
+                           cele(pocetKroku, KPocetKroku, 0, MaxKrokuLetu, s.PocetKroku)})
     if (!c.isEmpty()) return Chyba(c);
 
-  if (!o.contains(KZasahy)) return Chyba(Tr(texty::ChybiUdaj).arg(KZasahy));
-  if (!o.value(KZasahy).isArray()) return Chyba(Tr(texty::MaBytSeznam).arg(KZasahy));
-  const QJsonArray zasahy = o.value(KZasahy).toArray();
-  if (zasahy.size() > MaxZaznamu)
-    return Chyba(Tr(texty::MocZasahu).arg(Cislo(zasahy.size())).arg(Cislo(MaxZaznamu)));
-  s.Zasahy.reserve(static_cast<std::size_t>(zasahy.size()));
+  if (zasahy.Typ == TTyp::Chybi) return Chyba(Tr(texty::ChybiUdaj).arg(KZasahy));
+  if (zasahy.Typ != TTyp::Seznam) return Chyba(Tr(texty::MaBytSeznam).arg(KZasahy));
+  if (zasahy.Pocet > MaxZaznamu)
+    return Chyba(Tr(texty::MocZasahu).arg(Cislo(zasahy.Pocet)).arg(Cislo(MaxZaznamu)));
+  s.Zasahy.reserve(static_cast<std::size_t>(zasahy.Pocet));
+
+  // The records one by one, each checked as it is read.
+  QString chyba;
   std::int32_t krokPred = 0;
-  for (qsizetype i = 0; i < zasahy.size(); ++i) {
+  json::TCtecka seznam(zasahy.Od, zasahy.Do, Od, 1);
+  THodnota druh, krok, mnozstvi;
+  const std::pair<QLatin1StringView, THodnota*> vZasahu[] = {
+      {KDruh, &druh}, {KKrok, &krok}, {KMnozstvi, &mnozstvi}};
+  seznam.Seznam([&](std::int64_t i) {
     const QString c = Cislo(i + 1);
-    if (!zasahy.at(i).isObject()) return Chyba(Tr(texty::ZasahNeniSkupina).arg(c));
-    const QJsonObject r = zasahy.at(i).toObject();
-    for (QLatin1StringView k : {KDruh, KKrok, KMnozstvi})
-      if (!r.contains(k)) return Chyba(Tr(texty::ZasahChybi).arg(c).arg(k));
+    if (seznam.Dalsi() != '{') {
+      chyba = Tr(texty::ZasahNeniSkupina).arg(c);
+      return false;
+    }
+    for (auto& [k, h] : vZasahu) h->Typ = TTyp::Chybi;
+    seznam.Skupina([&](std::string_view Klic) {
+      THodnota* h = najdi(vZasahu, Klic);
+      return h ? seznam.Hodnota(*h) : seznam.Preskoc();
+    });
+    for (auto& [k, h] : vZasahu)
+      if (h->Typ == TTyp::Chybi) {
+        chyba = Tr(texty::ZasahChybi).arg(c).arg(k);
+        return false;
+      }
     TZasah z;
-    const QJsonValue druh = r.value(KDruh);
-    if (druh == QJsonValue(QLatin1StringView("odhod")))
+    const bool text = druh.Typ == TTyp::Text;
+    if (text && druh.Text == "odhod") {
       z.Druh = TDruhZasahu::Odhod;
-    else if (druh == QJsonValue(QLatin1StringView("vypusteni")))
+    } else if (text && druh.Text == "vypusteni") {
       z.Druh = TDruhZasahu::Vypusteni;
-    else if (druh == QJsonValue(QLatin1StringView("zmenaIntervalu")))
+    } else if (text && druh.Text == "zmenaIntervalu") {
       z.Druh = TDruhZasahu::ZmenaIntervalu;
-    else
-      return Chyba(Tr(texty::ZasahDruh).arg(c));
-    const auto krok = CtiCele(r.value(KKrok), 0, s.PocetKroku);
-    if (!krok) return Chyba(Tr(texty::ZasahKrok).arg(c).arg(Cislo(s.PocetKroku)));
-    z.Krok = static_cast<std::int32_t>(*krok);
-    if (z.Krok < krokPred)
-      return Chyba(Tr(texty::ZasahKlesa).arg(c).arg(Cislo(z.Krok)).arg(Cislo(krokPred)));
+    } else {
+      chyba = Tr(texty::ZasahDruh).arg(c);
+      return false;
+    }
+    const auto k = CtiCele(krok, 0, s.PocetKroku);
+    if (!k) {
+      chyba = Tr(texty::ZasahKrok).arg(c).arg(Cislo(s.PocetKroku));
+      return false;
+    }
+    z.Krok = static_cast<std::int32_t>(*k);
+    if (z.Krok < krokPred) {
+      chyba = Tr(texty::ZasahKlesa).arg(c).arg(Cislo(z.Krok)).arg(Cislo(krokPred));
+      return false;
+    }
     krokPred = z.Krok;
-    const auto mnozstvi = CtiPresne(r.value(KMnozstvi));
-    if (!mnozstvi) return Chyba(Tr(texty::ZasahMnozstvi).arg(c));
-    z.Mnozstvi = *mnozstvi;
-    const QString text = r.value(KMnozstvi).toString();
-    if (z.Druh == TDruhZasahu::Vypusteni && !(z.Mnozstvi >= 0 && z.Mnozstvi <= 1))
-      return Chyba(Tr(texty::ZasahPodil).arg(c).arg(text));
+    // A release's share by the rule of every share; any other amount is a
+    // finite number.
+    const auto podilZasahu = z.Druh == TDruhZasahu::Vypusteni ? CtiPodil(mnozstvi) : std::nullopt;
+    const auto m = podilZasahu ? podilZasahu : CtiPresne(mnozstvi);
+    if (!m) {
+      chyba = Tr(texty::ZasahMnozstvi).arg(c);
+      return false;
+    }
+    z.Mnozstvi = *m;
+    const QString textMnozstvi = QString::fromStdString(mnozstvi.Text);
+    if (z.Druh == TDruhZasahu::Vypusteni && !podilZasahu) {
+      chyba = Tr(texty::ZasahPodil).arg(c).arg(textMnozstvi);
+      return false;
+    }
     if (z.Druh == TDruhZasahu::ZmenaIntervalu &&
-        !(z.Mnozstvi >= 10 && z.Mnozstvi <= 200 && z.Mnozstvi == std::trunc(z.Mnozstvi)))
-      return Chyba(Tr(texty::ZasahInterval).arg(c).arg(text));
+        !(z.Mnozstvi >= 10 && z.Mnozstvi <= 200 && z.Mnozstvi == std::trunc(z.Mnozstvi))) {
+      chyba = Tr(texty::ZasahInterval).arg(c).arg(textMnozstvi);
+      return false;
+    }
     s.Zasahy.push_back(z);
-  }
+    return true;
+  });
+  if (!chyba.isEmpty()) return Chyba(std::move(chyba));
   return {std::move(s), {}};
+}
+
+}  // namespace
+
+TCteniLetu RozeberLet(const QByteArray& Data) {
+  try {
+    return Rozeber(Data.constData(), Data.constData() + Data.size());
+  } catch (const std::bad_alloc&) {
+    return BezPameti(Tr(texty::NestaciPamet));
+  }
 }
 
 QString OverLet(const TSouborLetu& s) {
@@ -322,33 +431,105 @@ QString OverLet(const TSouborLetu& s) {
 }
 
 TCteniLetu CtiLet(const QByteArray& Data) {
-  TCteniLetu r = RozeberLet(Data);
+  try {
+    TCteniLetu r = Rozeber(Data.constData(), Data.constData() + Data.size());
+    if (!r.Let) return r;
+    QString chyba = OverLet(*r.Let);
+    if (!chyba.isEmpty()) return Chyba(std::move(chyba));
+    return r;
+  } catch (const std::bad_alloc&) {
+    return BezPameti(Tr(texty::NestaciPamet));
+  }
+}
+
+namespace {
+
+// Closes the descriptor however the reading ends.
+struct TPopisovac {
+  int Fd;
+  ~TPopisovac() {
+    if (Fd >= 0) close(Fd);
+  }
+};
+
+// Why a path cannot be opened, said by its real cause.
+QString ProcNejde(int Chyba, const QString& Jmeno, const char* Cesta) {
+  switch (Chyba) {
+    case ENOENT:
+      return Tr(texty::Neexistuje).arg(Jmeno);
+    case ENOTDIR:
+      return Tr(texty::NeniSlozka).arg(Jmeno);
+    case ELOOP:
+      return Tr(texty::SmyckaOdkazu).arg(Jmeno);
+    case ENAMETOOLONG:
+      return Tr(texty::DlouheJmeno).arg(Jmeno);
+    case EACCES: {
+      // The file itself, or a folder on the way to it.
+      struct stat st {};
+      return stat(Cesta, &st) == 0 ? Tr(texty::BezOpravneni).arg(Jmeno)
+                                   : Tr(texty::SlozkaBezPristupu).arg(Jmeno);
+    }
+    default:
+      return Tr(texty::NejdePrecist).arg(Jmeno);
+  }
+}
+
+// What the descriptor or the path refers to, when it is not a file to read.
+QString NeniSoubor(const struct stat& St, const QString& Jmeno) {
+  if (S_ISDIR(St.st_mode)) return Tr(texty::JeSlozka).arg(Jmeno);
+  if (!S_ISREG(St.st_mode)) return Tr(texty::NeniObycejny).arg(Jmeno);
+  if (St.st_size > MaxVelikostSouboru)
+    return Tr(texty::PrilisVelky)
+        .arg(Cislo((St.st_size + (1 << 20) - 1) >> 20))
+        .arg(Cislo(MaxVelikostSouboru >> 20));
+  return {};
+}
+
+TCteniLetu Otevri(const QString& Cesta) {
+  const QString jmeno = QFileInfo(Cesta).filePath();
+  const QByteArray bajty = BajtyCesty(Cesta);
+  const char* cesta = bajty.constData();
+  // The path first, so that a device is never opened at all; then what was
+  // opened, since the path may have been swapped for a pipe meanwhile: a
+  // pipe opened without blocking does not wait for a writer.
+  struct stat st {};
+  if (stat(cesta, &st) != 0) return Chyba(ProcNejde(errno, jmeno, cesta));
+  if (QString t = NeniSoubor(st, jmeno); !t.isEmpty()) return Chyba(std::move(t));
+  const TPopisovac f{open(cesta, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (f.Fd < 0) return Chyba(ProcNejde(errno, jmeno, cesta));
+  if (fstat(f.Fd, &st) != 0) return Chyba(Tr(texty::NejdePrecist).arg(jmeno));
+  if (QString t = NeniSoubor(st, jmeno); !t.isEmpty()) return Chyba(std::move(t));
+
+  // One byte past the limit tells a file that grew since it was measured.
+  std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::size_t precteno = 0;
+  for (;;) {
+    if (precteno == data.size()) {
+      if (data.size() > static_cast<std::size_t>(MaxVelikostSouboru)) break;
+      data.resize(std::min<std::size_t>(data.size() * 2, MaxVelikostSouboru + 1));
+    }
+    const ssize_t n = read(f.Fd, data.data() + precteno, data.size() - precteno);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Chyba(Tr(texty::NejdePrecist).arg(jmeno));
+    if (n == 0) break;
+    precteno += static_cast<std::size_t>(n);
+  }
+  TCteniLetu r = Rozeber(data.data(), data.data() + precteno);
   if (!r.Let) return r;
+  std::string().swap(data);
   QString chyba = OverLet(*r.Let);
   if (!chyba.isEmpty()) return Chyba(std::move(chyba));
   return r;
 }
 
+}  // namespace
+
 TCteniLetu OtevriLet(const QString& Cesta) {
-  const QFileInfo info(Cesta);
-  const QString jmeno = info.filePath();
-  if (!info.exists()) return Chyba(Tr(texty::Neexistuje).arg(jmeno));
-  if (info.isDir()) return Chyba(Tr(texty::JeSlozka).arg(jmeno));
-  if (!info.isFile()) return Chyba(Tr(texty::NeniObycejny).arg(jmeno));
-  if (info.size() > MaxVelikostSouboru)
-    return Chyba(Tr(texty::PrilisVelky)
-                     .arg(Cislo((info.size() + (1 << 20) - 1) >> 20))
-                     .arg(Cislo(MaxVelikostSouboru >> 20)));
-  QFile f(Cesta);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (f.error() == QFileDevice::OpenError && !info.isReadable())
-      return Chyba(Tr(texty::BezOpravneni).arg(jmeno));
-    return Chyba(Tr(texty::NejdePrecist).arg(jmeno));
+  try {
+    return Otevri(Cesta);
+  } catch (const std::bad_alloc&) {
+    return BezPameti(Tr(texty::NestaciPametSouboru).arg(QFileInfo(Cesta).filePath()));
   }
-  // One byte past the limit tells a file that grew since it was measured.
-  const QByteArray data = f.read(MaxVelikostSouboru + 1);
-  if (f.error() != QFileDevice::NoError) return Chyba(Tr(texty::NejdePrecist).arg(jmeno));
-  return CtiLet(data);
 }
 
 QString UlozLet(const QString& Cesta, const TSouborLetu& s) {

@@ -41,6 +41,8 @@ inline constexpr const char* TypMime = "application/x-oblakar";
 struct TCteniLetu {
   std::optional<TSouborLetu> Let;
   QString Chyba;  ///< one Czech sentence when Let is empty
+  /// The file was refused for want of memory, not for what it holds.
+  bool NestaciPamet = false;
 };
 
 /// The file of the current flight: its parameters, starting interval,
@@ -63,7 +65,10 @@ QString OverLet(const TSouborLetu& Soubor);
 TCteniLetu CtiLet(const QByteArray& Data);
 
 /// Reads and checks the file at Cesta; file-level failures (missing, a
-/// folder, no permission, too large) get their own message.
+/// folder, no permission, too large) get their own message. What is opened
+/// is checked, not only the path: a pipe put in its place does not block.
+/// Reading any file takes memory a small multiple of its size; when even
+/// that is not there, the file is refused (NestaciPamet), nothing more.
 TCteniLetu OtevriLet(const QString& Cesta);
 
 /// Writes the file through QSaveFile: a failed write leaves the previous file

@@ -765,6 +765,34 @@
         <source>Let nejde uložit do „%1“: množství zásahu č. %2 není konečné číslo, soubor letu ho nepojme.</source>
         <translation>The flight cannot be saved to “%1”: the amount of intervention no. %2 is not a finite number, which a flight file cannot hold.</translation>
     </message>
+    <message>
+        <source>Soubor není let Oblakaře: jeho údaje jsou do sebe vnořené víc než %1krát (chyba u znaku %2).</source>
+        <translation>The file is not an Oblakar flight: its data are nested more than %1 levels deep (error at character %2).</translation>
+    </message>
+    <message>
+        <source>Soubor nejde přečíst: nestačí paměť.</source>
+        <translation>The file cannot be read: not enough memory.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nejde přečíst: nestačí paměť.</source>
+        <translation>The file “%1” cannot be read: not enough memory.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nejde otevřít: do složky, ve které leží, chybí oprávnění ke vstupu.</source>
+        <translation>The file “%1” cannot be opened: there is no permission to enter the folder it is in.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nejde otevřít: symbolické odkazy na cestě k němu tvoří smyčku.</source>
+        <translation>The file “%1” cannot be opened: the symbolic links on the way to it form a loop.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ neexistuje: část cesty k němu není složka.</source>
+        <translation>The file “%1” does not exist: a part of the path to it is not a folder.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nejde otevřít: jeho jméno je příliš dlouhé.</source>
+        <translation>The file “%1” cannot be opened: its name is too long.</translation>
+    </message>
 </context>
 <context>
     <name>TTisk</name>

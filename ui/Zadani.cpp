@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "preklad/Argumenty.h"
+#include "soubor/Cesta.h"
 
 namespace oblakar::ui {
 
@@ -67,7 +68,8 @@ TZadani RozeberZadani(int argc, const char* const* argv) {
     }
     Soubor = true;
     // As QFile names it, so that any bytes reach the same file.
-    z.Soubor = QFile::decodeName(argv[i]);
+    // From the bytes: a name that is not UTF-8 stays the name of its file.
+    z.Soubor = TextCesty(argv[i]);
   };
   for (int i = 1; i < argc && z.Chyba.isEmpty(); ++i) {
     const std::string_view a = argv[i];

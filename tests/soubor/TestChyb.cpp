@@ -1,5 +1,6 @@
 // Damaged and hostile files, and writes that fail: each gets one Czech
 // message and no flight, and a failed write leaves the previous file as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,10 +14,14 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <bit>
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <string>
 
+#include "soubor/Cesta.h"
+#include "soubor/Podil.h"
 #include "soubor/SouborLetu.h"
 #include "tests/spolecne/JinyUzivatel.h"
 
@@ -56,6 +61,12 @@ QByteArray Nahrad(const char* Co, const char* Cim) {
   QByteArray b = Bajty(Zaklad());
   EXPECT_TRUE(b.contains(Co)) << Co;
   return b.replace(Co, Cim);
+}
+
+// The sound file with one more member of the top level, unknown to the reader.
+QByteArray SNeznamym(const QByteArray& Hodnota) {
+  const QByteArray b = Bajty(Zaklad());
+  return b.left(b.lastIndexOf('}')) + ",\n    \"neznamy\": " + Hodnota + "\n}\n";
 }
 
 QByteArray Mnozstvi(const char* Text) {
@@ -206,6 +217,41 @@ const TVadnySoubor VadneSoubory[] = {
      },
      "má 100001 zásahů, let jich může mít nejvýše 100000"},
     {"NeniUtf8", [] { return Nahrad("oblakar-let", "oblakar-l\xE9t"); }, "UTF-8"},
+    // A sequence cut short at the very end is no UTF-8 either, not broken JSON.
+    {"NeuplneUtf8NaKonci", [] { return Bajty(Zaklad()) + "\xC3"; }, "není v kódování UTF-8"},
+    {"NeuplneUtf8VeJmenu", [] { return Nahrad("\"tlak\"", "\"tlak\xE2\x82\""); },
+     "není v kódování UTF-8"},
+    {"ZakodovanaNahradniPolovina", [] { return Nahrad("oblakar-let", "oblakar-\xED\xA0\x80"); },
+     "UTF-8"},
+    // Nesting is refused where it starts to go too deep, however it goes on.
+    {"HlubokeVnoreni", [] { return SNeznamym(QByteArray(65, '[') + QByteArray(65, ']')); },
+     "vnořené víc než 64krát (chyba u znaku"},
+    {"VnoreniDoKonceSouboru", [] { return SNeznamym(QByteArray(20 << 20, '[')); },
+     "vnořené víc než 64krát"},
+    {"VnoreneSkupiny",
+     [] {
+       QByteArray b;
+       for (int i = 0; i < 100; ++i) b += "{\"a\":";
+       return SNeznamym(b + "0" + QByteArray(100, '}'));
+     },
+     "vnořené"},
+    // A share by the runner's rule: compared as written, not as rounded.
+    {"PodilNadJednouJenVTextu",
+     [] { return Zmen([](QJsonObject& o) { o["podilOdhozu"] = "1.0000000000000001"; }); },
+     "„podilOdhozu“ má být číslo od 0 do 1"},
+    {"VypusteniNadJednouJenVTextu", [] { return Mnozstvi("1.0000000000000001"); },
+     "vypouští podíl 1.0000000000000001"},
+    {"PodilZapornyPodtekly",
+     [] { return Zmen([](QJsonObject& o) { o["podilVypusteni"] = "-1e-400"; }); },
+     "„podilVypusteni“"},
+    // Broken JSON after content that is only stepped over.
+    {"ChybaZaNeznamymUdajem", [] { return SNeznamym("[[1, 2], {\"a\": [\"b\"]}, 3") + "}"; },
+     "chybně zapsaný"},
+    {"NeplatnaUnikovaSekvence", [] { return SNeznamym("\"\\x\""); }, "chybně zapsaný"},
+    {"RidiciZnakVTextu", [] { return SNeznamym("\"a\tb\""); }, "chybně zapsaný"},
+    {"CisloBezCislic", [] { return SNeznamym("-"); }, "chybně zapsaný"},
+    {"NeznamyMimoDouble", [] { return SNeznamym("1e400"); }, "chybně zapsaný"},
+    {"SmetiZaSkupinou", [] { return Bajty(Zaklad()) + "x"; }, "chybně zapsaný"},
     {"Latin2", [] { return QByteArray("{\"format\": \"l\xF8t\"}"); }, "UTF-8"},
     {"SmetiPodLimitem", [] { return Nahodne(20 << 20, 'x'); }, "není let Oblakaře"},
     {"SmetiSeZavorkou", [] { return QByteArray(1 << 20, '{'); }, "neúplný nebo chybně zapsaný"},
@@ -266,6 +312,101 @@ TEST(VadneSoubory, ZakladJeZdravy) {
 }
 
 using testy::VPotomkovi;
+// What the reader steps over or reads in another spelling: each file reads
+// as the same flight as the sound file.
+struct TJinyZapis {
+  const char* Jmeno;
+  std::function<QByteArray()> Data;
+};
+
+const TJinyZapis JineZapisy[] = {
+    {"VnoreniNaMezi", [] { return SNeznamym(QByteArray(63, '[') + QByteArray(63, ']')); }},
+    {"VsechnyDruhyHodnot",
+     [] {
+       return SNeznamym(
+           R"([true, false, null, -0, 0.5e-3, 12345678901234567890, 1E+2, "", "\"\\\/\b\f\n\r\t",)"
+           R"( "\u00e9\ud83d\ude00\ud800", {}, [], {"a": {"b": [{}]}}])");
+     }},
+    {"NeznameVParametrechAZasahu",
+     [] {
+       return Nahrad("\"hmotnost\": 1500", "\"hmotnost\": 1500, \"barva\": [1, {\"x\": null}]")
+           .replace("\"krok\": 20000", "\"krok\": 20000, \"poznamka\": \"vypustit\"");
+     }},
+    {"KlicSUnikovymiZnaky",
+     [] {
+       return Nahrad("\"format\"", "\"\\u0066orm\\u0061t\"").replace("\"tlak\"", "\"tl\\u0061k\"");
+     }},
+    {"PozdejsiUdajPlati",
+     [] { return Nahrad("\"pocetKroku\": 30001", "\"pocetKroku\": 5, \"pocetKroku\": 30001"); }},
+    {"ZnackaPoradiBajtu", [] { return "\xEF\xBB\xBF" + Bajty(Zaklad()); }},
+    {"BezMezer", [] { return QJsonDocument(Zaklad()).toJson(QJsonDocument::Compact); }},
+    // The same share written otherwise: the runner's own forms.
+    {"PodilSPlusemAExponentem",
+     [] { return Nahrad("\"podilOdhozu\": \"0.1\"", "\"podilOdhozu\": \"+1e-1\""); }},
+};
+
+class TJineZapisy : public ::testing::TestWithParam<TJinyZapis> {};
+
+TEST_P(TJineZapisy, CteSeStejnyLet) {
+  const TCteniLetu vzor = RozeberLet(Bajty(Zaklad()));
+  const TCteniLetu r = RozeberLet(GetParam().Data());
+  ASSERT_TRUE(r.Let) << r.Chyba.toStdString();
+  EXPECT_EQ(ZapisLet(*r.Let), ZapisLet(*vzor.Let));
+}
+
+INSTANTIATE_TEST_SUITE_P(Soubory, TJineZapisy, ::testing::ValuesIn(JineZapisy),
+                         [](const auto& i) { return std::string(i.param.Jmeno); });
+
+// One rule for shares: a text is a share of the file exactly when the
+// runner's --odhod takes it, and it is the same number. A zero with a minus
+// is the one difference: a flight can hold a share of -0, and its file keeps
+// it (ZapisMnozstvi, TestSouboru.cpp).
+TEST(Podily, SouborABezecSeShoduji) {
+  const std::string texty[] = {"0",
+                               "1",
+                               "0.5",
+                               "+0.5",
+                               "1.0",
+                               "1e0",
+                               "0.1e1",
+                               "10e-1",
+                               "1e-400",
+                               "5e-324",
+                               "1.0000000000000001",
+                               "1.00000000000000000001",
+                               "0.99999999999999999999",
+                               "2",
+                               "1e1",
+                               "-0.5",
+                               "-1e-400",
+                               "nan",
+                               "inf",
+                               "0x1p-1",
+                               " 0.5",
+                               "0.5 ",
+                               "",
+                               ".5",
+                               "5.",
+                               "1e",
+                               "0." + std::string(100, '0') + "1"};
+  for (const std::string& t : texty) {
+    SCOPED_TRACE(t);
+    const auto bezec = Podil(t);
+    const TCteniLetu r = RozeberLet(Zmen([&](QJsonObject& o) {
+      o["podilOdhozu"] = QString::fromStdString(t);
+      o["zasahy"] = QJsonArray{
+          QJsonObject{{"druh", "vypusteni"}, {"krok", 0}, {"mnozstvi", QString::fromStdString(t)}}};
+    }));
+    EXPECT_EQ(r.Let.has_value(), bezec.has_value()) << r.Chyba.toStdString();
+    if (r.Let && bezec) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(r.Let->PodilOdhozu),
+                std::bit_cast<std::uint64_t>(*bezec));
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(r.Let->Zasahy.at(0).Mnozstvi),
+                std::bit_cast<std::uint64_t>(*bezec));
+    }
+  }
+}
+
 
 class TSoubory : public ::testing::Test {
  protected:
@@ -366,6 +507,26 @@ TEST_F(TSoubory, CoSeNeprecteSeNeulozi) {
     EXPECT_EQ(Obsah(c), QByteArray("stary\n")) << r.Jmeno;
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).join(' ').toStdString(), "let.oblakar")
         << r.Jmeno;
+  }
+}
+
+// A name that is not UTF-8 names its own file: read as the runner and the
+// window take it from the command line, and opened by the same bytes.
+TEST_F(TSoubory, JmenoMimoUtf8) {
+  const std::string jmena[] = {"let\xff.oblakar", "\xc3(.oblakar", "\xed\xa0\x80.oblakar",
+                               "\xe2\x82.oblakar", "let\xc3\xa9\xf0\x9f\x98\x80.oblakar"};
+  for (const std::string& j : jmena) {
+    SCOPED_TRACE(j);
+    const std::string cesta = QFile::encodeName(Dir.path()).toStdString() + "/" + j;
+    EXPECT_EQ(BajtyCesty(TextCesty(cesta)).toStdString(), cesta);
+    const int fd = open(cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const QByteArray b = ZapisLet(Let(10));
+    ASSERT_EQ(write(fd, b.constData(), static_cast<std::size_t>(b.size())), b.size());
+    close(fd);
+    const TCteniLetu c = OtevriLet(TextCesty(cesta));
+    EXPECT_TRUE(c.Let) << c.Chyba.toStdString();
+    unlink(cesta.c_str());
   }
 }
 

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -426,6 +427,18 @@ class TestSouboru : public QObject {
     QTest::newRow("ne_utf8") << QByteArray("{\"format\": \"\xff\xfe\"}")
                              << "Soubor není let Oblakaře";
     QTest::newRow("smeti") << QByteArray(200000, '\x07') << "Soubor není let Oblakaře";
+    QTest::newRow("neuplne_utf8_na_konci")
+        << dobry + "\xc3"
+        << "Soubor není let Oblakaře: jeho text není v kódování UTF-8.";
+    QTest::newRow("hluboke_vnoreni")
+        << dobry.left(dobry.lastIndexOf('}')) + ", \"x\": " + QByteArray(5000, '[') +
+               QByteArray(5000, ']') + "}"
+        << "Soubor není let Oblakaře: jeho údaje jsou do sebe vnořené";
+    QTest::newRow("podil_nad_jednou_jen_v_textu")
+        << zmen("podilOdhozu", "1.0000000000000001") << "Soubor je poškozený: údaj „podilOdhozu“";
+    // Made in the folder by the test: a pipe, and two links to each other.
+    QTest::newRow("roura") << QByteArray("roura") << "„";
+    QTest::newRow("smycka") << QByteArray("smycka") << "Soubor „";
     QTest::newRow("slozka") << QByteArray("slozka") << "„";
     QTest::newRow("chybi") << QByteArray("chybi") << "Soubor „";
   }
@@ -442,20 +455,96 @@ class TestSouboru : public QObject {
     const QString tlacitka = o.Tlacitka();
 
     QString c = Cesta("spatny.oblakar");
+    // What an earlier row left (a pipe, a link) is not this row's file.
+    QFile::remove(c);
+    QFile::remove(Cesta("smycka.oblakar"));
     if (Data == "slozka")
       c = Slozka.path();
     else if (Data == "chybi")
       c = Cesta("neni.oblakar");
+    else if (Data == "roura")
+      QVERIFY(mkfifo(QFile::encodeName(c).constData(), 0644) == 0);
+    else if (Data == "smycka")
+      QVERIFY(QFile::link(Cesta("smycka.oblakar"), c) && QFile::link(c, Cesta("smycka.oblakar")));
     else
       Zapis(c, Data);
     QVERIFY(!o->OtevriSoubor(c));
     QCOMPARE(o.Zpravy.size(), 1);
     QCOMPARE(o.Zpravy.front(), oblakar::OtevriLet(c).Chyba);
     QVERIFY2(o.Zpravy.front().startsWith(Zacatek), qPrintable(o.Zpravy.front()));
+    // The made rows' causes stand after their paths.
+    if (Data == "roura" || Data == "smycka")
+      QVERIFY2(
+          o.Zpravy.front().contains(QString::fromUtf8(
+              Data == "roura" ? "není obyčejný soubor" : "odkazy na cestě k němu tvoří smyčku")),
+          qPrintable(o.Zpravy.front()));
     QCOMPARE(Rozdily(pred, o->Let), QString());
     QVERIFY(o->Platno.Obraz() == obraz);
     QCOMPARE(o.Ukazuje(), ukazuje);
     QCOMPARE(o.Tlacitka(), tlacitka);
+  }
+
+  // Too little memory to read a file is a refusal of that file, nothing more:
+  // the window keeps its flight and says why. The test runs again in a
+  // process of its own with one malloc arena (another thread's arena grows
+  // inside address space it already holds, where no limit applies); there
+  // the address space is limited to 10 MB more than the process holds, not
+  // enough for the bytes of a file padded to 30 MB.
+  void OtevreniBezPameti() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer ends the process when memory runs out");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("AddressSanitizer ends the process when memory runs out");
+#endif
+#endif
+    if (!qEnvironmentVariableIsSet("OBLAKAR_BEZ_PAMETI")) {
+      QProcess p;
+      QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+      prostredi.insert(QStringLiteral("OBLAKAR_BEZ_PAMETI"), QStringLiteral("1"));
+      prostredi.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("1"));
+      p.setProcessEnvironment(prostredi);
+      p.setProcessChannelMode(QProcess::MergedChannels);
+      p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("OtevreniBezPameti")});
+      QVERIFY(p.waitForFinished(120000));
+      const QByteArray vystup = p.readAll();
+      QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, vystup.constData());
+      return;
+    }
+    TOkno o;
+    o.NovyLet([](TForm2& d) { d.NastavHmotnost(1200); });
+    o.Dalsi(4);
+    const QString c = Cesta("velky.oblakar");
+    {
+      // Written in pieces: no block of the file's size is left free to reuse.
+      const QByteArray b = oblakar::ZapisLet(TSouborLetu{});
+      QFile f(c);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(b.left(b.lastIndexOf('}')) + ", \"x\": \"");
+      const QByteArray kus(1 << 20, 'a');
+      for (int i = 0; i < 30; ++i) f.write(kus);
+      QVERIFY(f.write("\"}") == 2);
+    }
+    const oblakar::TLet pred = o->Let;
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    long stranek = 0;
+    QVERIFY(std::sscanf(statm.readAll().constData(), "%ld", &stranek) == 1);
+    rlimit r{};
+    QVERIFY(getrlimit(RLIMIT_AS, &r) == 0);
+    const rlim_t puvodni = r.rlim_cur;
+    r.rlim_cur = static_cast<rlim_t>(stranek) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) +
+                 (rlim_t{10} << 20);
+    QVERIFY(setrlimit(RLIMIT_AS, &r) == 0);
+    const bool otevreno = o->OtevriSoubor(c);
+    r.rlim_cur = puvodni;
+    QVERIFY(setrlimit(RLIMIT_AS, &r) == 0);
+    QVERIFY(!otevreno);
+    QCOMPARE(o.Zpravy.size(), 1);
+    QVERIFY2(o.Zpravy.front().endsWith(QString::fromUtf8("nejde přečíst: nestačí paměť.")),
+             qPrintable(o.Zpravy.front()));
+    QCOMPARE(Rozdily(pred, o->Let), QString());
+    QFile::remove(c);
   }
 
   // A write that fails says so and leaves the previous file as it was.
