@@ -5,12 +5,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +18,7 @@
 #include "plot/ObrazovePlatno.h"
 #include "plot/Pas.h"
 #include "soubor/SouborLetu.h"
+#include "soubor/Ulozeni.h"
 
 namespace oblakar::cli {
 
@@ -78,30 +75,6 @@ class TCsv {
   std::vector<std::string> Odlozene_;
 };
 
-/// Why a file could not be written, for the common causes.
-const char* Duvod(int Chyba) {
-  switch (Chyba) {
-    case ENOSPC:
-    case EDQUOT:
-      return QT_TRANSLATE_NOOP("Vystup", "na disku není místo");
-    case EACCES:
-    case EPERM:
-      return QT_TRANSLATE_NOOP("Vystup", "chybí oprávnění");
-    case ENOENT:
-      return QT_TRANSLATE_NOOP("Vystup", "adresář neexistuje");
-    case ENOTDIR:
-      return QT_TRANSLATE_NOOP("Vystup", "část cesty není adresář");
-    case EISDIR:
-      return QT_TRANSLATE_NOOP("Vystup", "je to adresář");
-    case EROFS:
-      return QT_TRANSLATE_NOOP("Vystup", "disk je jen pro čtení");
-    case ENAMETOOLONG:
-      return QT_TRANSLATE_NOOP("Vystup", "název je příliš dlouhý");
-    default:
-      return nullptr;
-  }
-}
-
 /// Loads the fonts and their glyphs while memory is still free: the font
 /// machinery and the glyph cache crash when they run out, while an image too
 /// large is refused cleanly.
@@ -155,38 +128,6 @@ class TTichyStderr {
 void Zprava(std::FILE* Chyby, const QString& Text) {
   std::fputs(("oblakar-let: " + Citelne(Text) + "\n").toUtf8().constData(), Chyby);
   std::fflush(Chyby);
-}
-
-bool ZapisSoubor(const QString& Jmeno, const QByteArray& Data, QString& Chyba) {
-  auto selhal = [&](int Cislo) {
-    Chyba = QCoreApplication::translate("Vystup", "obrázek „%1“ nelze zapsat").arg(Jmeno);
-    if (const char* d = Duvod(Cislo))
-      Chyba += QStringLiteral(": ") + QCoreApplication::translate("Vystup", d);
-    return false;
-  };
-  const QFileInfo info(Jmeno);
-  if (info.isDir()) return selhal(EISDIR);
-  errno = 0;
-  if (info.exists() && !info.isFile()) {
-    // A temporary file renamed over a device or a pipe would replace it.
-    QFile f(Jmeno);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return selhal(errno);
-    if (f.write(Data) != Data.size()) return selhal(errno);
-    f.close();
-    if (f.error() != QFileDevice::NoError) return selhal(errno);
-    return true;
-  }
-  // Unbuffered: a buffered QSaveFile (Qt 6.4) commits even when flushing
-  // its buffer failed, and so renames a cut-off file into place.
-  QSaveFile f(Jmeno);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return selhal(errno);
-  if (f.write(Data) != Data.size() || f.error() != QFileDevice::NoError) {
-    const int cislo = errno;
-    f.cancelWriting();
-    return selhal(cislo);
-  }
-  if (!f.commit()) return selhal(errno);
-  return true;
 }
 
 QJsonValue JsonCislo(double x) {
@@ -335,12 +276,10 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
                         .arg(rozmer.Sirka)
                         .arg(vyskaPasu));
       kod = KodChybaZapisu;
-    } else {
-      QString chyba;
-      if (!ZapisSoubor(Volby.Obrazek, png, chyba)) {
-        Zprava(Chyby, chyba);
-        kod = KodChybaZapisu;
-      }
+    } else if (const QString chyba = UlozAtomicky(Volby.Obrazek, TCoUklada::Obrazek, png);
+               !chyba.isEmpty()) {
+      Zprava(Chyby, chyba);
+      kod = KodChybaZapisu;
     }
   }
 

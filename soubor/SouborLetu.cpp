@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <charconv>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "model/Plan.h"
+#include "soubor/Ulozeni.h"
 
 namespace oblakar {
 
@@ -85,16 +85,6 @@ const char* const BezOpravneni =
     QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ nejde otevřít: chybí oprávnění ke čtení.");
 const char* const NejdePrecist =
     QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ se nepodařilo přečíst.");
-const char* const UlozitSlozka =
-    QT_TRANSLATE_NOOP("TSouborLetu", "Let nejde uložit do „%1“: je to složka.");
-const char* const UlozitNeobycejny =
-    QT_TRANSLATE_NOOP("TSouborLetu", "Let nejde uložit do „%1“: není to obyčejný soubor.");
-const char* const UlozitOtevrit = QT_TRANSLATE_NOOP(
-    "TSouborLetu", "Let nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.");
-const char* const UlozitZapis =
-    QT_TRANSLATE_NOOP("TSouborLetu", "Let se nepodařilo uložit do „%1“, disk je možná plný.");
-const char* const PuvodniZustal =
-    QT_TRANSLATE_NOOP("TSouborLetu", "Dřívější soubor zůstal beze změny.");
 }  // namespace texty
 
 QString Tr(const char* Text) { return QCoreApplication::translate("TSouborLetu", Text); }
@@ -346,26 +336,7 @@ TCteniLetu OtevriLet(const QString& Cesta) {
 }
 
 QString UlozLet(const QString& Cesta, const TSouborLetu& s) {
-  const QFileInfo info(Cesta);
-  const QString jmeno = info.filePath();
-  if (info.isDir()) return Tr(texty::UlozitSlozka).arg(jmeno);
-  // QSaveFile would rename its temporary file over a device or a pipe.
-  if (info.exists() && !info.isFile()) return Tr(texty::UlozitNeobycejny).arg(jmeno);
-  const bool byl = info.exists();
-  const QByteArray data = ZapisLet(s);
-  QSaveFile f(Cesta);
-  // Unbuffered: a write cut short at a size limit shows as a short count;
-  // through the buffer it would pass as saved, the file truncated.
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return Tr(texty::UlozitOtevrit).arg(jmeno);
-  const bool zapsano = f.write(data) == data.size();
-  if (!zapsano) f.cancelWriting();
-  if (!zapsano || !f.commit()) {
-    QString t = Tr(texty::UlozitZapis).arg(jmeno);
-    if (byl) t += QLatin1Char(' ') + Tr(texty::PuvodniZustal);
-    return t;
-  }
-  return {};
+  return UlozAtomicky(Cesta, TCoUklada::Let, ZapisLet(s));
 }
 
 void VlozDoLetu(TLet& Let, const TSouborLetu& s) {

@@ -65,8 +65,8 @@ TCteniLetu CtiLet(const QByteArray& Data);
 /// folder, no permission, too large) get their own message.
 TCteniLetu OtevriLet(const QString& Cesta);
 
-/// Writes the file through QSaveFile: a failed write leaves the previous file
-/// as it was. Empty on success, else the message.
+/// Writes the file through the one atomic save (soubor/Ulozeni.h): a failed
+/// write leaves the previous file as it was. Empty on success, else the message.
 QString UlozLet(const QString& Cesta, const TSouborLetu& Soubor);
 
 /// Puts the file into the flight without replaying it: parameters, starting

@@ -310,26 +310,6 @@
         <translation>paused</translation>
     </message>
     <message>
-        <source>Soubor nejde uložit do „%1“: je to složka.</source>
-        <translation>The file cannot be saved to “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>Soubor nejde uložit do „%1“: není to obyčejný soubor.</source>
-        <translation>The file cannot be saved to “%1”: it is not a regular file.</translation>
-    </message>
-    <message>
-        <source>Soubor nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>The file cannot be saved to “%1”: this folder or file is not writable.</translation>
-    </message>
-    <message>
-        <source>Soubor se nepodařilo uložit do „%1“, disk je možná plný.</source>
-        <translation>The file could not be saved to “%1”; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>Dřívější soubor zůstal beze změny.</source>
-        <translation>The earlier file is unchanged.</translation>
-    </message>
-    <message>
         <source>&amp;Otevřít let…</source>
         <translation>&amp;Open flight…</translation>
     </message>
@@ -693,26 +673,6 @@
         <source>Soubor „%1“ se nepodařilo přečíst.</source>
         <translation>The file “%1” could not be read.</translation>
     </message>
-    <message>
-        <source>Let nejde uložit do „%1“: je to složka.</source>
-        <translation>The flight cannot be saved to “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>Let nejde uložit do „%1“: není to obyčejný soubor.</source>
-        <translation>The flight cannot be saved to “%1”: it is not a regular file.</translation>
-    </message>
-    <message>
-        <source>Let nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>The flight cannot be saved to “%1”: this folder or file is not writable.</translation>
-    </message>
-    <message>
-        <source>Let se nepodařilo uložit do „%1“, disk je možná plný.</source>
-        <translation>The flight could not be saved to “%1”; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>Dřívější soubor zůstal beze změny.</source>
-        <translation>The earlier file is unchanged.</translation>
-    </message>
 </context>
 <context>
     <name>TTisk</name>
@@ -872,26 +832,6 @@
         <source>PDF se nepodařilo vytvořit.</source>
         <translation>The PDF could not be made.</translation>
     </message>
-    <message>
-        <source>PDF nejde uložit do „%1“: je to složka.</source>
-        <translation>The PDF cannot be saved to “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>PDF nejde uložit do „%1“: není to obyčejný soubor.</source>
-        <translation>The PDF cannot be saved to “%1”: it is not a regular file.</translation>
-    </message>
-    <message>
-        <source>PDF nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>The PDF cannot be saved to “%1”: this folder or file is not writable.</translation>
-    </message>
-    <message>
-        <source>PDF se nepodařilo uložit do „%1“, disk je možná plný.</source>
-        <translation>The PDF could not be saved to “%1”; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>Dřívější soubor zůstal beze změny.</source>
-        <translation>The earlier file is unchanged.</translation>
-    </message>
 </context>
 <context>
     <name>TTiskOkna</name>
@@ -926,6 +866,77 @@
     <message>
         <source>Tisk se nepodařilo spustit: tiskárna není dostupná.</source>
         <translation>Printing could not start: no printer is available.</translation>
+    </message>
+</context>
+<context>
+    <name>Ulozeni</name>
+    <message>
+        <source>%1 nejde uložit do „%2“: je to složka.</source>
+        <translation>%1 cannot be saved to “%2”: it is a folder.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: není to obyčejný soubor.</source>
+        <translation>%1 cannot be saved to “%2”: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: je to odkaz, který vede v kruhu.</source>
+        <translation>%1 cannot be saved to “%2”: it is a link that leads round in a circle.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: složka neexistuje.</source>
+        <translation>%1 cannot be saved to “%2”: the folder does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: je to odkaz do složky, která neexistuje.</source>
+        <translation>%1 cannot be saved to “%2”: it is a link into a folder that does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: část cesty není složka.</source>
+        <translation>%1 cannot be saved to “%2”: a part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: do této složky nebo souboru nejde zapisovat.</source>
+        <translation>%1 cannot be saved to “%2”: this folder or file is not writable.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: disk je jen pro čtení.</source>
+        <translation>%1 cannot be saved to “%2”: the disk is read-only.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: název je příliš dlouhý.</source>
+        <translation>%1 cannot be saved to “%2”: the name is too long.</translation>
+    </message>
+    <message>
+        <source>%1 se nepodařilo uložit do „%2“: na disku není místo.</source>
+        <translation>%1 could not be saved to “%2”: there is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>%1 se nepodařilo uložit do „%2“, disk je možná plný.</source>
+        <translation>%1 could not be saved to “%2”; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>%1 se nepodařilo vytvořit.</source>
+        <translation>%1 could not be made.</translation>
+    </message>
+    <message>
+        <source>Dřívější soubor zůstal beze změny.</source>
+        <translation>The earlier file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Let</source>
+        <translation>The flight</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>The data</translation>
+    </message>
+    <message>
+        <source>Obrázek</source>
+        <translation>The image</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>The PDF</translation>
     </message>
 </context>
 <context>
@@ -1230,38 +1241,6 @@ is written whole by then.
 </context>
 <context>
     <name>Vystup</name>
-    <message>
-        <source>na disku není místo</source>
-        <translation>no space left on the disk</translation>
-    </message>
-    <message>
-        <source>chybí oprávnění</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>adresář neexistuje</source>
-        <translation>the directory does not exist</translation>
-    </message>
-    <message>
-        <source>část cesty není adresář</source>
-        <translation>a part of the path is not a directory</translation>
-    </message>
-    <message>
-        <source>je to adresář</source>
-        <translation>it is a directory</translation>
-    </message>
-    <message>
-        <source>disk je jen pro čtení</source>
-        <translation>the disk is read-only</translation>
-    </message>
-    <message>
-        <source>název je příliš dlouhý</source>
-        <translation>the name is too long</translation>
-    </message>
-    <message>
-        <source>obrázek „%1“ nelze zapsat</source>
-        <translation>image “%1” cannot be written</translation>
-    </message>
     <message>
         <source>na obrázek %1x%2 nestačí paměť</source>
         <translation>not enough memory for a %1x%2 image</translation>

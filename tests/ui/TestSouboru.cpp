@@ -464,22 +464,22 @@ class TestSouboru : public QObject {
     QTest::addColumn<QString>("Kam");
     QTest::addColumn<QString>("Zprava");
     const char* co[] = {"let", "csv", "png"};
+    // Each message names what is saved.
+    const char* nazev[] = {"Let", "Data", "Obrázek"};
     for (int i = 0; i < 3; ++i) {
-      const bool let = i == 0;
       QTest::addRow("%s_dev_full", co[i])
           << i << "/dev/full"
-          << (let ? "Let nejde uložit do „/dev/full“: není to obyčejný soubor."
-                  : "Soubor nejde uložit do „/dev/full“: není to obyčejný soubor.");
+          << QString::fromUtf8(nazev[i]) + " nejde uložit do „/dev/full“: není to obyčejný soubor.";
       QTest::addRow("%s_slozka", co[i]) << i << "."
                                         << "je to složka.";
       QTest::addRow("%s_chybi_slozka", co[i]) << i << "neni/x"
-                                              << "do této složky nebo souboru nejde zapisovat.";
+                                              << "složka neexistuje.";
       QTest::addRow("%s_plny_disk", co[i])
           << i << "plny"
           << "disk je možná plný. Dřívější soubor zůstal beze změny.";
       QTest::addRow("%s_slozka_jen_pro_cteni", co[i])
           << i << "zamceno/x"
-          << "do této složky nebo souboru nejde zapisovat.";
+          << "do této složky nebo souboru nejde zapisovat. Dřívější soubor zůstal beze změny.";
       // Read-only even for root, who writes into a folder of mode 0555.
       QTest::addRow("%s_proc", co[i]) << i << "/proc/oblakar"
                                       << "do této složky nebo souboru nejde zapisovat.";

@@ -271,7 +271,7 @@ class TestTisku : public QObject {
     t.VyberSouborPdf = [&] { return Cesta(QStringLiteral("neni/let.pdf")); };
     Pdf->trigger();
     QCOMPARE(Chyby.size(), 1);
-    QVERIFY2(Chyby[0].contains(QStringLiteral("nejde zapisovat")), qPrintable(Chyby[0]));
+    QVERIFY2(Chyby[0].contains(QStringLiteral("složka neexistuje")), qPrintable(Chyby[0]));
     QVERIFY(!QFileInfo::exists(Cesta(QStringLiteral("neni"))));
   }
 
