@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <functional>
 
 namespace oblakar::testy {
 
@@ -18,10 +19,13 @@ struct TBeh {
 
 /// Runs the runner (OBLAKAR_LET) with the arguments in the given environment;
 /// a run that does not end normally within two minutes is a test failure.
+/// VPotomkovi runs in the child between its fork and its exec.
 inline TBeh Spust(const QStringList& Argumenty,
-                  const QProcessEnvironment& Prostredi = QProcessEnvironment::systemEnvironment()) {
+                  const QProcessEnvironment& Prostredi = QProcessEnvironment::systemEnvironment(),
+                  const std::function<void()>& VPotomkovi = {}) {
   QProcess p;
   p.setProcessEnvironment(Prostredi);
+  if (VPotomkovi) p.setChildProcessModifier(VPotomkovi);
   p.start(QStringLiteral(OBLAKAR_LET), Argumenty);
   TBeh b;
   if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
