@@ -75,6 +75,8 @@ const std::vector<TCilUlozeni>& CileUlozeni() {
       {"dev_null", DevNull, ": není to obyčejný soubor."},
       {"roura", Roura, ": není to obyčejný soubor."},
       {"chybi_slozka", ChybiSlozka, ": složka neexistuje."},
+      {"soubor_v_ceste", SouborVCeste, ": část cesty není složka."},
+      {"dlouhe_jmeno", DlouheJmeno, ": název je příliš dlouhý."},
       {"slozka_jen_pro_cteni", SlozkaJenProCteni, JenProCteni.c_str()},
       {"disk_jen_pro_cteni", DiskJenProCteni, DiskJenProCteni_.c_str()},
       {"plny_disk", PlnyDisk, Plny.c_str()},
@@ -165,6 +167,13 @@ TMistoUlozeni::TMistoUlozeni(const TCilUlozeni& Radek, const QString& Jmeno) : R
       break;
     case ChybiSlozka:
       Cil_ = QStringLiteral("neni/") + Jmeno;
+      break;
+    case SouborVCeste:
+      zapis(v(QStringLiteral("soubor")));
+      Cil_ = QStringLiteral("soubor/") + Jmeno;
+      break;
+    case DlouheJmeno:
+      Cil_ = QString(300, QLatin1Char('a')) + Jmeno;
       break;
     case SlozkaJenProCteni:
       slozka(QStringLiteral("zamceno"));

@@ -26,6 +26,8 @@ enum class TCil {
   DevNull,            ///< /dev/null
   Roura,              ///< a named pipe with no reader
   ChybiSlozka,        ///< into a folder that does not exist
+  SouborVCeste,       ///< into "a folder" that is an earlier file
+  DlouheJmeno,        ///< a name of 300 bytes
   SlozkaJenProCteni,  ///< over an earlier file in a folder of mode 0555
   DiskJenProCteni,    ///< over an earlier file on a read-only tmpfs (root)
   PlnyDisk,           ///< over an earlier file, the file size limit at 32 bytes

@@ -43,7 +43,8 @@ const char* const Misto =
 const char* const Zapis =
     QT_TRANSLATE_NOOP("Ulozeni", "%1 se nepodařilo uložit do „%2“, disk je možná plný.");
 const char* const Vytvorit = QT_TRANSLATE_NOOP("Ulozeni", "%1 se nepodařilo vytvořit.");
-const char* const PuvodniZustal = QT_TRANSLATE_NOOP("Ulozeni", "Dřívější soubor zůstal beze změny.");
+const char* const PuvodniZustal =
+    QT_TRANSLATE_NOOP("Ulozeni", "Dřívější soubor zůstal beze změny.");
 }  // namespace texty
 
 QString Nazev(TCoUklada Co) {
@@ -60,13 +61,18 @@ QString Nazev(TCoUklada Co) {
   return {};
 }
 
-/// Why the temporary file could not be made beside the target.
-const char* PriOtevreni(int Chyba, bool Odkaz) {
+/// The cause a failed open, write or rename names; Jinak for any other.
+/// (Qt makes its temporary file unnamed and links it in at the commit, so
+/// even a name too long shows only there.)
+const char* Pricina(int Chyba, bool Odkaz, const char* Jinak) {
   switch (Chyba) {
     case ENOENT:
       return Odkaz ? texty::OdkazBezSlozky : texty::ChybiSlozka;
     case ENOTDIR:
       return texty::CastCesty;
+    case EACCES:
+    case EPERM:
+      return texty::Opravneni;
     case EROFS:
       return texty::JenProCteni;
     case ENAMETOOLONG:
@@ -77,23 +83,7 @@ const char* PriOtevreni(int Chyba, bool Odkaz) {
     case EDQUOT:
       return texty::Misto;
     default:
-      return texty::Opravneni;
-  }
-}
-
-/// Why the bytes or the rename did not go through.
-const char* PriZapisu(int Chyba) {
-  switch (Chyba) {
-    case ENOSPC:
-    case EDQUOT:
-      return texty::Misto;
-    case EROFS:
-      return texty::JenProCteni;
-    case EACCES:
-    case EPERM:
-      return texty::Opravneni;
-    default:
-      return texty::Zapis;
+      return Jinak;
   }
 }
 
@@ -180,17 +170,18 @@ QString UlozAtomicky(const QString& Cesta, TCoUklada Co, const TZapisSouboru& Za
     // A folder that exists but takes no new file (e.g. /proc).
     if (chyba == ENOENT && QFileInfo(QFile::decodeName(*cil)).dir().exists())
       return selhalo(texty::Opravneni);
-    return selhalo(PriOtevreni(chyba, odkaz));
+    return selhalo(Pricina(chyba, odkaz, texty::Opravneni));
   }
   TProud proud(f);
   const bool zapsano = Zapis(proud) && proud.Chyba() == 0 && f.error() == QFileDevice::NoError;
   if (!zapsano || (Zruseno && *Zruseno)) {
     f.cancelWriting();
     if (Zruseno && *Zruseno) return {};
-    return selhalo(proud.Chyba() != 0 ? PriZapisu(proud.Chyba()) : texty::Vytvorit);
+    return selhalo(proud.Chyba() != 0 ? Pricina(proud.Chyba(), odkaz, texty::Zapis)
+                                      : texty::Vytvorit);
   }
   errno = 0;
-  if (!f.commit()) return selhalo(PriZapisu(errno));
+  if (!f.commit()) return selhalo(Pricina(errno, odkaz, texty::Zapis));
   return {};
 }
 

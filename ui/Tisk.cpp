@@ -460,7 +460,8 @@ void TTiskOkna::Tiskni() {
   // Printed into a file: the page is made in memory and saved as the export
   // saves it, so a failed write keeps the earlier file and names its cause.
   if (!p.outputFileName().isEmpty()) {
-    const QString Chyba = oblakar::UlozPdf(p.outputFileName(), oblakar::PdfTiskarny(p, Let_, Dnes()));
+    const QString Chyba =
+        oblakar::UlozPdf(p.outputFileName(), oblakar::PdfTiskarny(p, Let_, Dnes()));
     if (!Chyba.isEmpty()) OznamChybu(Chyba);
     return;
   }

@@ -65,14 +65,14 @@ TEST_P(CilBehu, CelyNeboZpravaANicSeNezmeni) {
   EXPECT_TRUE(b.Vystup == cisty.Vystup);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cile, CilBehu,
-    testing::Combine(testing::ValuesIn(scenare::CileUlozeni()),
-                     testing::Values(TSoubor::Obrazek, TSoubor::Let)),
-    [](const testing::TestParamInfo<CilBehu::ParamType>& i) {
-      return std::string(std::get<1>(i.param) == TSoubor::Obrazek ? "obrazek_" : "let_") +
-             std::get<0>(i.param).Jmeno;
-    });
+INSTANTIATE_TEST_SUITE_P(Cile, CilBehu,
+                         testing::Combine(testing::ValuesIn(scenare::CileUlozeni()),
+                                          testing::Values(TSoubor::Obrazek, TSoubor::Let)),
+                         [](const testing::TestParamInfo<CilBehu::ParamType>& i) {
+                           return std::string(std::get<1>(i.param) == TSoubor::Obrazek ? "obrazek_"
+                                                                                       : "let_") +
+                                  std::get<0>(i.param).Jmeno;
+                         });
 
 }  // namespace
 }  // namespace oblakar

@@ -546,8 +546,9 @@ class TestSouboru : public QObject {
     QFETCH(int, Radek);
     const char* jmeno[] = {"let.oblakar", "data.csv", "graf.png"};
     const char* nazev[] = {"Let", "Data", "Obrázek"};
-    oblakar::scenare::TMistoUlozeni m(oblakar::scenare::CileUlozeni()[static_cast<std::size_t>(Radek)],
-                                      QString::fromLatin1(jmeno[Co]));
+    oblakar::scenare::TMistoUlozeni m(
+        oblakar::scenare::CileUlozeni()[static_cast<std::size_t>(Radek)],
+        QString::fromLatin1(jmeno[Co]));
     if (!m.Preskoc().isEmpty()) QSKIP(qPrintable(m.Preskoc()));
     TOkno o;
     o.NovyLet();

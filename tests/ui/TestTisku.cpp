@@ -325,9 +325,11 @@ class TestTisku : public QObject {
     const auto& cile = scenare::CileUlozeni();
     for (const bool tisk : {false, true})
       for (std::size_t r = 0; r < cile.size(); ++r) {
-        if (!tisk && (cile[r].Cil == scenare::TCil::DevFull || cile[r].Cil == scenare::TCil::DevNull))
+        if (!tisk &&
+            (cile[r].Cil == scenare::TCil::DevFull || cile[r].Cil == scenare::TCil::DevNull))
           continue;
-        QTest::addRow("%s_%s", tisk ? "tisk" : "export", cile[r].Jmeno) << tisk << static_cast<int>(r);
+        QTest::addRow("%s_%s", tisk ? "tisk" : "export", cile[r].Jmeno)
+            << tisk << static_cast<int>(r);
       }
   }
   void Cile() {
@@ -361,7 +363,8 @@ class TestTisku : public QObject {
     const QByteArray Pdf = m.Ulozene();
     QVERIFY(Pdf.startsWith("%PDF-") && Pdf.trimmed().endsWith("%%EOF"));
     const QString Text_ = Text(m.Cesta());
-    QVERIFY2(Text_.contains(QStringLiteral("30000 3000.00 odhoz zátěže 150 kg")), qPrintable(Text_));
+    QVERIFY2(Text_.contains(QStringLiteral("30000 3000.00 odhoz zátěže 150 kg")),
+             qPrintable(Text_));
     const QString Info = Poppler("pdfinfo", {m.Cesta()});
     QVERIFY2(Info.contains(QRegularExpression(QStringLiteral("Page size: +842 x 595 pts"))),
              qPrintable(Info));
