@@ -22,6 +22,7 @@ using enum TCil;
 
 constexpr uid_t Nobody = 65534;
 constexpr rlim_t MezSouboru = 32;
+const QByteArray Drivejsi = "dřívější soubor, který musí zůstat\n";
 
 QByteArray Nativni(const QString& Cesta) { return QFile::encodeName(Cesta); }
 
@@ -45,16 +46,18 @@ QByteArray Popis(const QString& Cesta) {
   if (S_ISCHR(st.st_mode)) return "znakové zařízení";
   if (!S_ISREG(st.st_mode)) return "jiné";
   QFile f(Cesta);
-  return "soubor " + (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nelze číst)"));
+  return "soubor " + QByteArray::number(st.st_mode & 07777, 8) + ' ' +
+         (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nelze číst)"));
 }
+
+/// A file's mode, from its Popis.
+QByteArray Rezim(const QByteArray& Popis) { return Popis.split(' ').value(1); }
 
 QString Kratce(const QByteArray& Popis) {
   return QString::fromUtf8(Popis.size() > 60 ? Popis.left(60) + "…" : Popis);
 }
 
 }  // namespace
-
-const QByteArray TMistoUlozeni::Drivejsi = "dřívější soubor, který musí zůstat\n";
 
 const std::vector<TCilUlozeni>& CileUlozeni() {
   static const char* const Zustal = " Dřívější soubor zůstal beze změny.";
@@ -100,10 +103,13 @@ TMistoUlozeni::TMistoUlozeni(const TCilUlozeni& Radek, const QString& Jmeno) : R
   // The user nobody enters it too.
   chmod(Nativni(d).constData(), 0755);
   const auto v = [&](const QString& j) { return d + QLatin1Char('/') + j; };
+  // Of a mode a new file would not get, which a save keeps.
   const auto zapis = [](const QString& Cesta) {
     QFile f(Cesta);
     if (!f.open(QIODevice::WriteOnly) || f.write(Drivejsi) != Drivejsi.size())
       qFatal("cannot write %s", qPrintable(Cesta));
+    f.close();
+    chmod(Nativni(Cesta).constData(), 0640);
   };
   const auto slozka = [&](const QString& j) {
     if (mkdir(Nativni(v(j)).constData(), 0755) != 0) qFatal("cannot make %s", qPrintable(j));
@@ -261,8 +267,11 @@ QString TMistoUlozeni::Over(const QString& Zprava, const QString& Nazev) const {
     const QByteArray novy = po.take(Cil_);
     const QByteArray stary = pred.take(Cil_);
     if (!novy.startsWith("soubor ")) return Cil_ + QStringLiteral(" is ") + Kratce(novy);
-    if (novy == "soubor ") return Cil_ + QStringLiteral(" is empty");
+    if (novy.mid(novy.indexOf(' ', 7) + 1).isEmpty()) return Cil_ + QStringLiteral(" is empty");
     if (novy == stary) return Cil_ + QStringLiteral(" still holds the earlier bytes");
+    if (stary.startsWith("soubor ") && Rezim(novy) != Rezim(stary))
+      return Cil_ + QStringLiteral(" lost its mode: ") + Kratce(stary) + QStringLiteral(" → ") +
+             Kratce(novy);
   } else {
     const QString konec = QString::fromUtf8(Radek_.Zprava);
     if (Zprava.isEmpty()) return QStringLiteral("saved, though it should fail with …") + konec;

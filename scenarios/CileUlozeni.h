@@ -75,13 +75,10 @@ class TMistoUlozeni {
   /// saved) and ends with the row's cause, and nothing changed: the earlier
   /// file, the links, the devices and the pipe as they were, no file left
   /// behind. A success changed only the file the path leads to (the links
-  /// stay links).
+  /// stay links, an earlier file keeps its mode).
   QString Over(const QString& Zprava, const QString& Nazev) const;
   /// The bytes saved, read where the path leads.
   QByteArray Ulozene() const;
-
-  /// The earlier file's bytes.
-  static const QByteArray Drivejsi;
 
  private:
   QMap<QString, QByteArray> Obsah() const;
