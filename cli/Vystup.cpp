@@ -5,12 +5,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +18,7 @@
 #include "plot/ObrazovePlatno.h"
 #include "plot/Pas.h"
 #include "soubor/SouborLetu.h"
+#include "soubor/Ulozeni.h"
 
 namespace oblakar::cli {
 
@@ -77,30 +74,6 @@ class TCsv {
   std::string Blok_;
   std::vector<std::string> Odlozene_;
 };
-
-/// Why a file could not be written, for the common causes.
-const char* Duvod(int Chyba) {
-  switch (Chyba) {
-    case ENOSPC:
-    case EDQUOT:
-      return QT_TRANSLATE_NOOP("Vystup", "na disku není místo");
-    case EACCES:
-    case EPERM:
-      return QT_TRANSLATE_NOOP("Vystup", "chybí oprávnění");
-    case ENOENT:
-      return QT_TRANSLATE_NOOP("Vystup", "adresář neexistuje");
-    case ENOTDIR:
-      return QT_TRANSLATE_NOOP("Vystup", "část cesty není adresář");
-    case EISDIR:
-      return QT_TRANSLATE_NOOP("Vystup", "je to adresář");
-    case EROFS:
-      return QT_TRANSLATE_NOOP("Vystup", "disk je jen pro čtení");
-    case ENAMETOOLONG:
-      return QT_TRANSLATE_NOOP("Vystup", "název je příliš dlouhý");
-    default:
-      return nullptr;
-  }
-}
 
 /// Loads the fonts and their glyphs while memory is still free: the font
 /// machinery and the glyph cache crash when they run out, while an image too
@@ -162,38 +135,6 @@ class TTichyStderr {
 void Zprava(std::FILE* Chyby, const QString& Text) {
   std::fputs(("oblakar-let: " + Citelne(Text) + "\n").toUtf8().constData(), Chyby);
   std::fflush(Chyby);
-}
-
-bool ZapisSoubor(const QString& Jmeno, const QByteArray& Data, QString& Chyba) {
-  auto selhal = [&](int Cislo) {
-    Chyba = QCoreApplication::translate("Vystup", "obrázek „%1“ nelze zapsat").arg(Jmeno);
-    if (const char* d = Duvod(Cislo))
-      Chyba += QStringLiteral(": ") + QCoreApplication::translate("Vystup", d);
-    return false;
-  };
-  const QFileInfo info(Jmeno);
-  if (info.isDir()) return selhal(EISDIR);
-  errno = 0;
-  if (info.exists() && !info.isFile()) {
-    // A temporary file renamed over a device or a pipe would replace it.
-    QFile f(Jmeno);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return selhal(errno);
-    if (f.write(Data) != Data.size()) return selhal(errno);
-    f.close();
-    if (f.error() != QFileDevice::NoError) return selhal(errno);
-    return true;
-  }
-  // Unbuffered: a buffered QSaveFile (Qt 6.4) commits even when flushing
-  // its buffer failed, and so renames a cut-off file into place.
-  QSaveFile f(Jmeno);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return selhal(errno);
-  if (f.write(Data) != Data.size() || f.error() != QFileDevice::NoError) {
-    const int cislo = errno;
-    f.cancelWriting();
-    return selhal(cislo);
-  }
-  if (!f.commit()) return selhal(errno);
-  return true;
 }
 
 namespace {
@@ -302,8 +243,7 @@ bool UlozObrazek(const TObrazovePlatno& Obraz, const QString& Soubor, TRozmer Ro
                       .arg(PasKlienta(Rozmer.Sirka, Rozmer.Vyska).Vyska));
     return false;
   }
-  QString chyba;
-  if (!ZapisSoubor(Soubor, png, chyba)) {
+  if (const QString chyba = UlozAtomicky(Soubor, TCoUklada::Obrazek, png); !chyba.isEmpty()) {
     Zprava(Chyby, chyba);
     return false;
   }

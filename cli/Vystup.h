@@ -36,12 +36,6 @@ QByteArray TextSouhrnu(const QJsonObject& Souhrn);
 /// (Citelne), flushed at once.
 void Zprava(std::FILE* Chyby, const QString& Text);
 
-/// Writes `Data` into the file `Jmeno`, whole or not at all: a regular file
-/// (or a new one) through a temporary file that replaces it only once all is
-/// written; a device or a pipe directly, every write checked. On failure
-/// `Chyba` says why, in Czech.
-bool ZapisSoubor(const QString& Jmeno, const QByteArray& Data, QString& Chyba);
-
 /// Flies the flight of `Volby` and writes it to `Vystup`; messages go to
 /// `Chyby`. With an image, the image is written first and the output only
 /// then (a closed pipe cannot cut the image short). Returns the exit code;

@@ -9,9 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <QStringDecoder>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -21,6 +21,7 @@
 #include "soubor/Cesta.h"
 #include "soubor/CteniJson.h"
 #include "soubor/Podil.h"
+#include "soubor/Ulozeni.h"
 
 namespace oblakar {
 
@@ -108,22 +109,12 @@ const char* const NeniSlozka =
     QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ neexistuje: část cesty k němu není složka.");
 const char* const DlouheJmeno =
     QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ nejde otevřít: jeho jméno je příliš dlouhé.");
-const char* const UlozitSlozka =
-    QT_TRANSLATE_NOOP("TSouborLetu", "Let nejde uložit do „%1“: je to složka.");
-const char* const UlozitNeobycejny =
-    QT_TRANSLATE_NOOP("TSouborLetu", "Let nejde uložit do „%1“: není to obyčejný soubor.");
-const char* const UlozitOtevrit = QT_TRANSLATE_NOOP(
-    "TSouborLetu", "Let nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.");
-const char* const UlozitZapis =
-    QT_TRANSLATE_NOOP("TSouborLetu", "Let se nepodařilo uložit do „%1“, disk je možná plný.");
 const char* const UlozitMocZasahu = QT_TRANSLATE_NOOP(
     "TSouborLetu", "Let nejde uložit do „%1“: má %2 zásahů, soubor letu jich pojme nejvýše %3.");
 const char* const UlozitMnozstvi = QT_TRANSLATE_NOOP(
     "TSouborLetu",
     "Let nejde uložit do „%1“: množství zásahu č. %2 není konečné číslo, soubor letu ho "
     "nepojme.");
-const char* const PuvodniZustal =
-    QT_TRANSLATE_NOOP("TSouborLetu", "Dřívější soubor zůstal beze změny.");
 }  // namespace texty
 
 QString Tr(const char* Text) { return QCoreApplication::translate("TSouborLetu", Text); }
@@ -535,9 +526,6 @@ TCteniLetu OtevriLet(const QString& Cesta) {
 QString UlozLet(const QString& Cesta, const TSouborLetu& s) {
   const QFileInfo info(Cesta);
   const QString jmeno = info.filePath();
-  if (info.isDir()) return Tr(texty::UlozitSlozka).arg(jmeno);
-  // QSaveFile would rename its temporary file over a device or a pipe.
-  if (info.exists() && !info.isFile()) return Tr(texty::UlozitNeobycejny).arg(jmeno);
   // What the reader would refuse is never written: the file could not be
   // opened again.
   if (s.Zasahy.size() > static_cast<std::size_t>(MaxZaznamu))
@@ -548,21 +536,7 @@ QString UlozLet(const QString& Cesta, const TSouborLetu& s) {
   for (std::size_t i = 0; i < s.Zasahy.size(); ++i)
     if (!std::isfinite(s.Zasahy[i].Mnozstvi))
       return Tr(texty::UlozitMnozstvi).arg(jmeno).arg(Cislo(static_cast<std::int64_t>(i) + 1));
-  const bool byl = info.exists();
-  const QByteArray data = ZapisLet(s);
-  QSaveFile f(Cesta);
-  // Unbuffered: a write cut short at a size limit shows as a short count;
-  // through the buffer it would pass as saved, the file truncated.
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return Tr(texty::UlozitOtevrit).arg(jmeno);
-  const bool zapsano = f.write(data) == data.size();
-  if (!zapsano) f.cancelWriting();
-  if (!zapsano || !f.commit()) {
-    QString t = Tr(texty::UlozitZapis).arg(jmeno);
-    if (byl) t += QLatin1Char(' ') + Tr(texty::PuvodniZustal);
-    return t;
-  }
-  return {};
+  return UlozAtomicky(Cesta, TCoUklada::Let, ZapisLet(s));
 }
 
 void VlozDoLetu(TLet& Let, const TSouborLetu& s) {

@@ -71,10 +71,10 @@ TCteniLetu CtiLet(const QByteArray& Data);
 /// that is not there, the file is refused (NestaciPamet), nothing more.
 TCteniLetu OtevriLet(const QString& Cesta);
 
-/// Writes the file through QSaveFile: a failed write leaves the previous file
-/// as it was. A flight the reader would refuse (more than MaxZaznamu
-/// records, an amount that is not finite) is not written. Empty on success,
-/// else the message.
+/// Writes the file through the one atomic save (soubor/Ulozeni.h): a failed
+/// write leaves the previous file as it was. A flight the reader would
+/// refuse (more than MaxZaznamu records, an amount that is not finite) is
+/// not written. Empty on success, else the message.
 QString UlozLet(const QString& Cesta, const TSouborLetu& Soubor);
 
 /// Puts the file into the flight without replaying it: parameters, starting

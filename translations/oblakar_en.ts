@@ -1968,4 +1968,75 @@ Exit codes:
         <translation>option %1 needs a value</translation>
     </message>
 </context>
+<context>
+    <name>Ulozeni</name>
+    <message>
+        <source>%1 nejde uložit do „%2“: je to složka.</source>
+        <translation>%1 cannot be saved to “%2”: it is a folder.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: není to obyčejný soubor.</source>
+        <translation>%1 cannot be saved to “%2”: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: je to odkaz, který vede v kruhu.</source>
+        <translation>%1 cannot be saved to “%2”: it is a link that leads round in a circle.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: složka neexistuje.</source>
+        <translation>%1 cannot be saved to “%2”: the folder does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: je to odkaz do složky, která neexistuje.</source>
+        <translation>%1 cannot be saved to “%2”: it is a link into a folder that does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: část cesty není složka.</source>
+        <translation>%1 cannot be saved to “%2”: a part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: do této složky nebo souboru nejde zapisovat.</source>
+        <translation>%1 cannot be saved to “%2”: this folder or file is not writable.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: disk je jen pro čtení.</source>
+        <translation>%1 cannot be saved to “%2”: the disk is read-only.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: název je příliš dlouhý.</source>
+        <translation>%1 cannot be saved to “%2”: the name is too long.</translation>
+    </message>
+    <message>
+        <source>%1 se nepodařilo uložit do „%2“: na disku není místo.</source>
+        <translation>%1 could not be saved to “%2”: there is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>%1 se nepodařilo uložit do „%2“, disk je možná plný.</source>
+        <translation>%1 could not be saved to “%2”; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>%1 se nepodařilo vytvořit.</source>
+        <translation>%1 could not be made.</translation>
+    </message>
+    <message>
+        <source>Dřívější soubor zůstal beze změny.</source>
+        <translation>The earlier file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Let</source>
+        <translation>The flight</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>The data</translation>
+    </message>
+    <message>
+        <source>Obrázek</source>
+        <translation>The image</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>The PDF</translation>
+    </message>
+</context>
 </TS>

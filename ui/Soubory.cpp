@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -26,6 +25,7 @@
 #include "plot/Pas.h"
 #include "soubor/RadkyCsv.h"
 #include "soubor/SouborLetu.h"
+#include "soubor/Ulozeni.h"
 #include "ui/Udaj.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -36,47 +36,6 @@ using oblakar::TSouborLetu;
 namespace {
 
 using ext = long double;
-
-QString Tr(const char* Text) { return QCoreApplication::translate("TForm1", Text); }
-
-// The messages of a failed export, as the flight file's own.
-namespace texty {
-const char* const Slozka =
-    QT_TRANSLATE_NOOP("TForm1", "Soubor nejde uložit do „%1“: je to složka.");
-const char* const Neobycejny =
-    QT_TRANSLATE_NOOP("TForm1", "Soubor nejde uložit do „%1“: není to obyčejný soubor.");
-const char* const Otevrit = QT_TRANSLATE_NOOP(
-    "TForm1", "Soubor nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.");
-const char* const Zapis =
-    QT_TRANSLATE_NOOP("TForm1", "Soubor se nepodařilo uložit do „%1“, disk je možná plný.");
-const char* const PuvodniZustal = QT_TRANSLATE_NOOP("TForm1", "Dřívější soubor zůstal beze změny.");
-}  // namespace texty
-
-/// Writes a file through QSaveFile: Zapis fills it and says whether to keep
-/// it (false: cancelled or failed, the target stays as it was). Empty on
-/// success or cancel, else the message; Zruseno tells a cancel.
-QString UlozBezpecne(const QString& Cesta, const std::function<bool(QSaveFile&)>& Zapis,
-                     bool* Zruseno = nullptr) {
-  const QFileInfo info(Cesta);
-  const QString jmeno = info.filePath();
-  if (info.isDir()) return Tr(texty::Slozka).arg(jmeno);
-  // QSaveFile would rename its temporary file over a device or a pipe.
-  if (info.exists() && !info.isFile()) return Tr(texty::Neobycejny).arg(jmeno);
-  const bool byl = info.exists();
-  QSaveFile f(Cesta);
-  // Unbuffered: a write cut short at a size limit shows as a short count;
-  // through the buffer it would pass as saved, the file truncated.
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Tr(texty::Otevrit).arg(jmeno);
-  const bool zapsano = Zapis(f) && f.error() == QFileDevice::NoError;
-  if (!zapsano) f.cancelWriting();
-  if (Zruseno && *Zruseno) return {};
-  if (!zapsano || !f.commit()) {
-    QString t = Tr(texty::Zapis).arg(jmeno);
-    if (byl) t += QLatin1Char(' ') + Tr(texty::PuvodniZustal);
-    return t;
-  }
-  return {};
-}
 
 /// The position k of 0..Dilku nearest to the share k / Dilku.
 int Dilek(double Podil, int Dilku) {
@@ -303,9 +262,9 @@ bool TForm1::UlozCsv(const QString& Cesta) {
   hodiny.start();
 
   bool zruseno = false;
-  const QString chyba = UlozBezpecne(
-      Cesta,
-      [&](QSaveFile& f) {
+  const QString chyba = oblakar::UlozAtomicky(
+      Cesta, oblakar::TCoUklada::Data,
+      [&](QIODevice& f) {
         constexpr std::size_t Blok = 1 << 16;
         std::string b = oblakar::HlavickaCsv;
         b += '\n';
@@ -365,7 +324,8 @@ bool TForm1::UlozPng(const QString& Cesta) {
   // Boxes in place of the text are no picture of the flight.
   const QString chyba =
       chybiPismo ? tr("Obrázek nejde nakreslit: v systému chybí písmo pro texty grafu.")
-                 : UlozBezpecne(Cesta, [&](QSaveFile& f) { return obraz.save(&f, "PNG"); });
+                 : oblakar::UlozAtomicky(Cesta, oblakar::TCoUklada::Obrazek,
+                                         [&](QIODevice& f) { return obraz.save(&f, "PNG"); });
   QApplication::restoreOverrideCursor();
   if (!chyba.isEmpty()) {
     Upozorni(tr("Obrázek nejde uložit"), chyba);

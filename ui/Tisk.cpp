@@ -15,7 +15,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +24,7 @@
 #include "plot/Graf.h"
 #include "plot/MalirovePlatno.h"
 #include "plot/Pas.h"
+#include "soubor/Ulozeni.h"
 #include "ui/Formaty.h"
 #include "ui/Zpravy.h"
 
@@ -354,21 +354,40 @@ bool ChybiPismoStranky() {
   return false;
 }
 
-QByteArray PdfLetu(const TLet& Let, QDate Den) {
+namespace {
+
+// The report as a one-page PDF built in memory.
+QByteArray Pdf(const QPageLayout& Rozvrzeni_, int Rozliseni, const QString& Titulek,
+               const QString& Tvurce, QPagedPaintDevice::PdfVersion Verze, const TLet& Let,
+               QDate Den) {
   QByteArray Data;
   QBuffer b(&Data);
   b.open(QIODevice::WriteOnly);
   {
     QPdfWriter w(&b);
-    w.setPageLayout(Rozvrzeni());
-    w.setTitle(Tr(QT_TRANSLATE_NOOP("TTisk", "Let vodíkového balónu")));
-    w.setCreator(QStringLiteral("Oblakar"));
+    w.setPageLayout(Rozvrzeni_);
+    if (Rozliseni > 0) w.setResolution(Rozliseni);
+    w.setPdfVersion(Verze);
+    w.setTitle(Titulek);
+    w.setCreator(Tvurce);
     QPainter m;
     if (!m.begin(&w)) return {};
     NaZarizeni(m, Let, Den);
     if (!m.end()) return {};
   }
   return Data;
+}
+
+}  // namespace
+
+QByteArray PdfLetu(const TLet& Let, QDate Den) {
+  return Pdf(Rozvrzeni(), 0, Tr(QT_TRANSLATE_NOOP("TTisk", "Let vodíkového balónu")),
+             QStringLiteral("Oblakar"), QPagedPaintDevice::PdfVersion_1_4, Let, Den);
+}
+
+QByteArray PdfTiskarny(const QPrinter& Tiskarna, const TLet& Let, QDate Den) {
+  return Pdf(Tiskarna.pageLayout(), Tiskarna.resolution(), Tiskarna.docName(), Tiskarna.creator(),
+             Tiskarna.pdfVersion(), Let, Den);
 }
 
 void NastavTiskarnu(QPrinter& Tiskarna) {
@@ -385,33 +404,8 @@ bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Den) {
 }
 
 QString UlozPdf(const QString& Cesta, const QByteArray& Data) {
-  const QFileInfo info(Cesta);
-  const QString jmeno = info.filePath();
   if (Data.isEmpty()) return Tr(QT_TRANSLATE_NOOP("TTisk", "PDF se nepodařilo vytvořit."));
-  if (info.isDir())
-    return Tr(QT_TRANSLATE_NOOP("TTisk", "PDF nejde uložit do „%1“: je to složka.")).arg(jmeno);
-  // QSaveFile would rename its temporary file over a device or a pipe.
-  if (info.exists() && !info.isFile())
-    return Tr(QT_TRANSLATE_NOOP("TTisk", "PDF nejde uložit do „%1“: není to obyčejný soubor."))
-        .arg(jmeno);
-  const bool byl = info.exists();
-  QSaveFile f(Cesta);
-  if (!f.open(QIODevice::WriteOnly))
-    return Tr(QT_TRANSLATE_NOOP("TTisk",
-                                "PDF nejde uložit do „%1“: do této složky nebo souboru nejde "
-                                "zapisovat."))
-        .arg(jmeno);
-  const bool zapsano = f.write(Data) == Data.size();
-  if (!zapsano) f.cancelWriting();
-  if (!zapsano || !f.commit()) {
-    QString t =
-        Tr(QT_TRANSLATE_NOOP("TTisk", "PDF se nepodařilo uložit do „%1“, disk je možná plný."))
-            .arg(jmeno);
-    if (byl)
-      t += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("TTisk", "Dřívější soubor zůstal beze změny."));
-    return t;
-  }
-  return {};
+  return UlozAtomicky(Cesta, TCoUklada::Pdf, Data);
 }
 
 }  // namespace oblakar
@@ -460,13 +454,16 @@ void TTiskOkna::Tiskni() {
   QPrinter p(QPrinter::HighResolution);
   oblakar::NastavTiskarnu(p);
   if (!VyberTiskarnu(p)) return;
-  if (oblakar::VytiskniLet(p, Let_, Dnes())) return;
-  // A print into a file names the file, which is what could not be written.
-  OznamChybu(p.outputFileName().isEmpty()
-                 ? tr("Tisk se nepodařilo spustit: tiskárna není dostupná.")
-                 : tr("Tisk do souboru „%1“ se nepodařilo spustit: do této složky nebo souboru "
-                      "nejde zapisovat.")
-                       .arg(p.outputFileName()));
+  // Printed into a file: the page is made in memory and saved as the export
+  // saves it, so a failed write keeps the earlier file and names its cause.
+  if (!p.outputFileName().isEmpty()) {
+    const QString Chyba =
+        oblakar::UlozPdf(p.outputFileName(), oblakar::PdfTiskarny(p, Let_, Dnes()));
+    if (!Chyba.isEmpty()) OznamChybu(Chyba);
+    return;
+  }
+  if (!oblakar::VytiskniLet(p, Let_, Dnes()))
+    OznamChybu(tr("Tisk se nepodařilo spustit: tiskárna není dostupná."));
 }
 
 bool TTiskOkna::ExportujPdf() {

@@ -27,6 +27,10 @@ void KresliZpravu(QPainter& Malir, const QRectF& Stranka, const TLet& Let, QDate
 /// The report as a one-page PDF, A4 in landscape.
 QByteArray PdfLetu(const TLet& Let, QDate Datum);
 
+/// The report as a PDF for a printer that prints into a file: its page
+/// layout, resolution, document name, creator and PDF version.
+QByteArray PdfTiskarny(const QPrinter& Tiskarna, const TLet& Let, QDate Datum);
+
 /// The report onto a printer (its page set to A4 in landscape beforehand by
 /// NastavTiskarnu). False when painting could not start.
 bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Datum);
@@ -38,8 +42,9 @@ void NastavTiskarnu(QPrinter& Tiskarna);
 /// font set-up): the page would show empty boxes in place of the text.
 bool ChybiPismoStranky();
 
-/// Writes Data through QSaveFile: a failed write leaves the previous file as
-/// it was and no other file behind. Empty on success, else the message.
+/// Writes Data through the one atomic save (soubor/Ulozeni.h): a failed write
+/// leaves the previous file as it was and no other file behind. Empty on
+/// success, else the message.
 QString UlozPdf(const QString& Cesta, const QByteArray& Data);
 
 }  // namespace oblakar

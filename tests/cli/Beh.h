@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/spolecne/Bezec.h"
 
 namespace oblakar::testy {
 
 /// Runs the runner with the arguments, in Czech unless `Prostredi` says
 /// otherwise.
+/// VPotomkovi runs in the child between its fork and its exec.
 inline TBeh Spust(const QStringList& Argumenty,
-                  const QProcessEnvironment& Prostredi = CeskeProstredi()) {
-  TBeh b = SpustBezce(Argumenty, Prostredi);
+                  const QProcessEnvironment& Prostredi = CeskeProstredi(),
+                  const std::function<void()>& VPotomkovi = {}) {
+  TBeh b = SpustBezce(Argumenty, Prostredi, 120000, VPotomkovi);
   if (!b.Skoncil) ADD_FAILURE() << "oblakar-let did not finish: " << Argumenty.join(' ').toStdString();
   return b;
 }

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "cs",
                 4,
                 TCekam::Anglicky,
-                "cannot be written: the directory does not exist"},
+                "The image cannot be saved to “/neexistujici/g.png”: the folder does not exist."},
         // A wrong language is said in the system's language.
         TPripad{"neznamy_jazyk", {"--jazyk", "de", "--kroky", "3"}, "cs", 2, TCekam::Cesky, "„de“"},
         TPripad{"neznamy_jazyk_v_anglictine",

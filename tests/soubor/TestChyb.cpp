@@ -611,7 +611,7 @@ TEST_F(TSoubory, SlozkaJenProCteni) {
 TEST_F(TSoubory, UlozeniDoSlozkyANeexistujici) {
   EXPECT_TRUE(UlozLet(Dir.path(), Let(3)).contains(QString::fromUtf8("je to složka")));
   EXPECT_TRUE(
-      UlozLet(Cesta("neni/let.oblakar"), Let(3)).contains(QString::fromUtf8("nejde zapisovat")));
+      UlozLet(Cesta("neni/let.oblakar"), Let(3)).contains(QString::fromUtf8("složka neexistuje")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <charconv>
+#include <functional>
 
 #include "model/Plan.h"
 
@@ -54,11 +55,13 @@ inline QStringList ArgumentyPlanu(const TPlanLetu& Plan) {
 
 /// Runs the built runner with the arguments in the given environment; one
 /// that has not ended within `Milisekund` is killed (Skoncil false).
+/// VPotomkovi, if given, runs in the child between its fork and its exec.
 inline TBeh SpustBezce(const QStringList& Argumenty,
                        const QProcessEnvironment& Prostredi = CeskeProstredi(),
-                       int Milisekund = 120000) {
+                       int Milisekund = 120000, const std::function<void()>& VPotomkovi = {}) {
   QProcess p;
   p.setProcessEnvironment(Prostredi);
+  if (VPotomkovi) p.setChildProcessModifier(VPotomkovi);
   p.start(QStringLiteral(OBLAKAR_LET), Argumenty);
   TBeh b;
   const bool vCas = p.waitForFinished(Milisekund);

@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+#include "scenarios/CileUlozeni.h"
 #include "scenarios/StavLetu.h"
 #include "soubor/SouborLetu.h"
 #include "tests/spolecne/Bezec.h"
@@ -553,22 +554,22 @@ class TestSouboru : public QObject {
     QTest::addColumn<QString>("Kam");
     QTest::addColumn<QString>("Zprava");
     const char* co[] = {"let", "csv", "png"};
+    // Each message names what is saved.
+    const char* nazev[] = {"Let", "Data", "Obrázek"};
     for (int i = 0; i < 3; ++i) {
-      const bool let = i == 0;
       QTest::addRow("%s_dev_full", co[i])
           << i << "/dev/full"
-          << (let ? "Let nejde uložit do „/dev/full“: není to obyčejný soubor."
-                  : "Soubor nejde uložit do „/dev/full“: není to obyčejný soubor.");
+          << QString::fromUtf8(nazev[i]) + " nejde uložit do „/dev/full“: není to obyčejný soubor.";
       QTest::addRow("%s_slozka", co[i]) << i << "."
                                         << "je to složka.";
       QTest::addRow("%s_chybi_slozka", co[i]) << i << "neni/x"
-                                              << "do této složky nebo souboru nejde zapisovat.";
+                                              << "složka neexistuje.";
       QTest::addRow("%s_plny_disk", co[i])
           << i << "plny"
           << "disk je možná plný. Dřívější soubor zůstal beze změny.";
       QTest::addRow("%s_slozka_jen_pro_cteni", co[i])
           << i << "zamceno/x"
-          << "do této složky nebo souboru nejde zapisovat.";
+          << "do této složky nebo souboru nejde zapisovat. Dřívější soubor zůstal beze změny.";
       // Read-only even for root, who writes into a folder of mode 0555.
       QTest::addRow("%s_proc", co[i]) << i << "/proc/oblakar"
                                       << "do této složky nebo souboru nejde zapisovat.";
@@ -615,6 +616,43 @@ class TestSouboru : public QObject {
       QCOMPARE(stat("/dev/full", &st), 0);
       QVERIFY(S_ISCHR(st.st_mode));
     }
+  }
+
+  // The window's three saves sent to every target: the bytes of a save into a
+  // new file where the path leads (a link kept), or one message naming what
+  // is saved and why, with nothing changed.
+  void Cile_data() {
+    QTest::addColumn<int>("Co");  // 0 the flight, 1 CSV, 2 PNG
+    QTest::addColumn<int>("Radek");
+    const char* co[] = {"let", "csv", "png"};
+    const auto& cile = oblakar::scenare::CileUlozeni();
+    for (int i = 0; i < 3; ++i)
+      for (std::size_t r = 0; r < cile.size(); ++r)
+        QTest::addRow("%s_%s", co[i], cile[r].Jmeno) << i << static_cast<int>(r);
+  }
+  void Cile() {
+    QFETCH(int, Co);
+    QFETCH(int, Radek);
+    const char* jmeno[] = {"let.oblakar", "data.csv", "graf.png"};
+    const char* nazev[] = {"Let", "Data", "Obrázek"};
+    oblakar::scenare::TMistoUlozeni m(
+        oblakar::scenare::CileUlozeni()[static_cast<std::size_t>(Radek)],
+        QString::fromLatin1(jmeno[Co]));
+    if (!m.Preskoc().isEmpty()) QSKIP(qPrintable(m.Preskoc()));
+    TOkno o;
+    o.NovyLet();
+    o.Dalsi(3);
+    const auto uloz = [&](const QString& c) {
+      return Co == 0 ? o->UlozSoubor(c) : Co == 1 ? o->UlozCsv(c) : o->UlozPng(c);
+    };
+    const QString vzor = Cesta("vzor");
+    QVERIFY(uloz(vzor));
+    bool ulozeno = false;
+    m.Proved([&] { ulozeno = uloz(m.Cesta()); });
+    QCOMPARE(o.Zpravy.size(), ulozeno ? 0 : 1);
+    const QString chyba = m.Over(o.Zpravy.value(0), QString::fromUtf8(nazev[Co]));
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+    if (ulozeno) QVERIFY(m.Ulozene() == Precti(vzor));
   }
 
   // The window's CSV is the runner's, byte for byte; its PNG the runner's

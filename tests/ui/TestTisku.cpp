@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,6 +22,7 @@
 #include <memory>
 
 #include "model/Plan.h"
+#include "scenarios/CileUlozeni.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 #include "tests/spolecne/JinyUzivatel.h"
@@ -260,7 +264,7 @@ class TestTisku : public QObject {
     t.VyberSouborPdf = [&] { return Cesta(QStringLiteral("neni/let.pdf")); };
     Pdf->trigger();
     QCOMPARE(Chyby.size(), 1);
-    QVERIFY2(Chyby[0].contains(QStringLiteral("nejde zapisovat")), qPrintable(Chyby[0]));
+    QVERIFY2(Chyby[0].contains(QStringLiteral("složka neexistuje")), qPrintable(Chyby[0]));
     QVERIFY(!QFileInfo::exists(Cesta(QStringLiteral("neni"))));
   }
 
@@ -298,6 +302,82 @@ class TestTisku : public QObject {
     QVERIFY(Text_.contains(QStringLiteral("Let vodíkového balónu")));
     QVERIFY(Text_.contains(QStringLiteral("20000 2000.00 vypuštění vodíku 10 %")));
     QVERIFY(Text_.contains(QStringLiteral("Let dosáhl nejdelší doby letu 5300 s.")));
+  }
+
+  // The PDF export and the print into a file sent to every target: the page
+  // where the path leads (a link kept), or one message naming the cause with
+  // nothing changed. The export adds ".pdf" to a name without a suffix, so
+  // the devices are no path it can be given.
+  void Cile_data() {
+    QTest::addColumn<bool>("Tisk");
+    QTest::addColumn<int>("Radek");
+    const auto& cile = scenare::CileUlozeni();
+    for (const bool tisk : {false, true})
+      for (std::size_t r = 0; r < cile.size(); ++r) {
+        if (!tisk &&
+            (cile[r].Cil == scenare::TCil::DevFull || cile[r].Cil == scenare::TCil::DevNull))
+          continue;
+        QTest::addRow("%s_%s", tisk ? "tisk" : "export", cile[r].Jmeno)
+            << tisk << static_cast<int>(r);
+      }
+  }
+  void Cile() {
+    QFETCH(bool, Tisk);
+    QFETCH(int, Radek);
+    scenare::TMistoUlozeni m(scenare::CileUlozeni()[static_cast<std::size_t>(Radek)],
+                             QStringLiteral("let.pdf"));
+    if (!m.Preskoc().isEmpty()) QSKIP(qPrintable(m.Preskoc()));
+    auto o = Okno();
+    ProletetPlan(o->Let, scenare::VypusteniAOdhod());
+    TTiskOkna& t = *o->Tisk();
+    QStringList Chyby;
+    t.OznamChybu = [&](const QString& s) { Chyby << s; };
+    t.Dnes = [] { return Den; };
+    t.VyberSouborPdf = [&] { return m.Cesta(); };
+    t.VyberTiskarnu = [&](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(m.Cesta());
+      return true;
+    };
+    m.Proved([&] {
+      if (Tisk)
+        t.Tiskni();
+      else
+        t.ExportujPdf();
+    });
+    QVERIFY2(Chyby.size() <= 1, qPrintable(Chyby.join('\n')));
+    const QString Chyba = m.Over(Chyby.value(0), QStringLiteral("PDF"));
+    QVERIFY2(Chyba.isEmpty(), qPrintable(Chyba));
+    if (!Chyby.isEmpty()) return;
+    const QByteArray Pdf = m.Ulozene();
+    QVERIFY(Pdf.startsWith("%PDF-") && Pdf.trimmed().endsWith("%%EOF"));
+    const QString Text_ = Text(m.Cesta());
+    QVERIFY2(Text_.contains(QStringLiteral("30000 3000.00 odhoz zátěže 150 kg")),
+             qPrintable(Text_));
+    const QString Info = Poppler("pdfinfo", {m.Cesta()});
+    QVERIFY2(Info.contains(QRegularExpression(QStringLiteral("Page size: +842 x 595 pts"))),
+             qPrintable(Info));
+  }
+
+  // A PDF smaller than Qt's write buffer onto a full disk: through the buffer
+  // the failed last flush would go unseen and the cut file replace the
+  // earlier one as if saved.
+  void MalePdfNaPlnyDisk() {
+    QByteArray Male;
+    {
+      QBuffer b(&Male);
+      b.open(QIODevice::WriteOnly);
+      QPdfWriter w(&b);
+      QPainter p(&w);
+      p.drawLine(0, 0, 100, 100);
+    }
+    QVERIFY2(Male.size() > 64 && Male.size() < 16384, qPrintable(QString::number(Male.size())));
+    scenare::TMistoUlozeni m(scenare::CilUlozeni(scenare::TCil::PlnyDisk),
+                             QStringLiteral("male.pdf"));
+    QString Chyba;
+    m.Proved([&] { Chyba = UlozPdf(m.Cesta(), Male); });
+    const QString Spatne = m.Over(Chyba, QStringLiteral("PDF"));
+    QVERIFY2(Spatne.isEmpty(), qPrintable(Spatne));
   }
 
   // Failed writes: a message, the earlier file as it was, no file left behind.
