@@ -44,7 +44,7 @@ TEST_P(CilBehu, CelyNeboZpravaANicSeNezmeni) {
   ASSERT_EQ(cisty.Kod, 0) << cisty.Chyby.toStdString();
   ASSERT_FALSE(Obsah(vzor).isEmpty());
 
-  const TBeh b = Spust(volby + QStringList{m.Cesta()}, QProcessEnvironment::systemEnvironment(),
+  const TBeh b = Spust(volby + QStringList{m.Cesta()}, testy::CeskeProstredi(),
                        [&m] { m.VPotomkovi(); });
   QString zprava;
   if (Radek.Zprava) {

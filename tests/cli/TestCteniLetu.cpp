@@ -67,6 +67,8 @@ TBehLetu Spust(std::vector<std::string> Argumenty, const QString& Adresar, rlim_
       const rlimit mez{Pamet, Pamet};
       if (setrlimit(RLIMIT_AS, &mez) != 0) _exit(126);
     }
+    // The messages the tests read are Czech, whatever the machine prefers.
+    setenv("LANGUAGE", "cs", 1);
     execv(argv[0], argv.data());
     _exit(127);
   }
