@@ -105,6 +105,14 @@ void TLet::ZpetNaStart() {
   if (Pozorovatel_.p) Pozorovatel_.p->NaStartu();
 }
 
+double TLet::PrurezObjemu(double Objem) {
+  // A NaN never equals itself, so it is computed afresh; -0 gives what +0 does.
+  if (Objem == ObjemPrurezu_) return PrurezPameti_;
+  ObjemPrurezu_ = Objem;
+  PrurezPameti_ = static_cast<double>(expl(logl(SoucinitelPrurezu * Objem * Objem) / 3.0L));
+  return PrurezPameti_;
+}
+
 TKonec TLet::Konec() const {
   if (ChybaVypoctu) return TKonec::Chyba;
   if (Cas > KonecCasu) return TKonec::Cas;
@@ -124,7 +132,7 @@ void TLet::Krok() {
   Zrychleni = ZrychleniPri(TlakStart, Rychlost);
   AktObjem = static_cast<double>(ext{Objem0} * Tlak0 / AktTlak);
   if (AktObjem > MaxObjem) AktObjem = MaxObjem;
-  Prurez = static_cast<double>(expl(logl(SoucinitelPrurezu * AktObjem * AktObjem) / 3.0L));
+  Prurez = PrurezObjemu(AktObjem);
   AktTlak = TlakOdhad;
   ZrychleniNove =
       ZrychleniPri(TlakOdhad, static_cast<double>(ext{Rychlost} + ext{CasovyKrok} * Zrychleni));
