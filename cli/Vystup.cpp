@@ -1,8 +1,5 @@
 #include "cli/Vystup.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -21,6 +18,7 @@
 #include "plot/NulovePlatno.h"
 #include "plot/ObrazovePlatno.h"
 #include "plot/Pas.h"
+#include "plot/Png.h"
 #include "soubor/SouborLetu.h"
 
 namespace oblakar::cli {
@@ -126,29 +124,6 @@ bool ZbyvaPamet() {
   std::free(zkouska);
   return zbyva;
 }
-
-/// libpng writes its own complaint to standard error when memory runs out;
-/// the runner says so in its one line instead.
-class TTichyStderr {
- public:
-  TTichyStderr() {
-    std::fflush(stderr);
-    Puvodni_ = dup(STDERR_FILENO);
-    const int nic = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (Puvodni_ >= 0 && nic >= 0) dup2(nic, STDERR_FILENO);
-    if (nic >= 0) close(nic);
-  }
-  ~TTichyStderr() {
-    if (Puvodni_ < 0) return;
-    dup2(Puvodni_, STDERR_FILENO);
-    close(Puvodni_);
-  }
-  TTichyStderr(const TTichyStderr&) = delete;
-  TTichyStderr& operator=(const TTichyStderr&) = delete;
-
- private:
-  int Puvodni_;
-};
 
 }  // namespace
 
@@ -325,12 +300,7 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
     QByteArray png;
     QBuffer zapis(&png);
     zapis.open(QIODevice::WriteOnly);
-    bool zakodovan = false;
-    {
-      const TTichyStderr ticho;
-      zakodovan = obraz->Obraz().save(&zapis, "PNG");
-    }
-    if (!zakodovan) {
+    if (!ZapisPng(obraz->Obraz(), zapis)) {
       Zprava(Chyby, QCoreApplication::translate("Vystup", "na uložení obrázku %1x%2 nestačí paměť")
                         .arg(rozmer.Sirka)
                         .arg(vyskaPasu));

@@ -25,6 +25,7 @@
 #include "plot/Cisla.h"
 #include "plot/NulovePlatno.h"
 #include "plot/Pas.h"
+#include "plot/Png.h"
 #include "soubor/RadkyCsv.h"
 #include "soubor/SouborLetu.h"
 #include "ui/Udaj.h"
@@ -382,7 +383,7 @@ QImage TForm1::ObrazLetu() const {
 bool TForm1::UlozPng(const QString& Cesta) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QImage obraz = ObrazLetu();
-  const QString chyba = UlozBezpecne(Cesta, [&](QSaveFile& f) { return obraz.save(&f, "PNG"); });
+  const QString chyba = UlozBezpecne(Cesta, [&](QSaveFile& f) { return oblakar::ZapisPng(obraz, f); });
   QApplication::restoreOverrideCursor();
   if (!chyba.isEmpty()) {
     Upozorni(tr("Obrázek nejde uložit"), chyba);
