@@ -50,7 +50,7 @@ std::string Legenda(std::int32_t Hodnota, const char* Jednotka) {
 }  // namespace
 
 TGraf::TGraf(TLet& Let_, TPlatno& Platno_, TOvladaniLetu* Ovladani_)
-    : Let(Let_), Platno(Platno_), Ovladani(Ovladani_) {
+    : Let(Let_), Platno(Platno_), Ovladani(Ovladani_), NuloveUseky(Platno_.ChceNuloveUseky()) {
   PodilNuly = static_cast<double>(1.0L - static_cast<ext>(RychlostMax) /
                                              static_cast<ext>(RychlostMax - RychlostMin));
   Let.NastavPozorovatele(this);
@@ -248,22 +248,22 @@ bool TGraf::Rozsir() {
   return true;
 }
 
-void TGraf::UsekVysky(int xA, int yA, int xB, int yB) {
-  Platno.NastavPero(BarvaVysky);
+// A segment that starts and ends on one pixel draws nothing (LineTo leaves
+// out its end): it is skipped, pen and all. A long flight on a narrow plot has
+// hundreds of such steps per column.
+void TGraf::Usek(TBarva Barva, int xA, int yA, int xB, int yB) {
+  if (xA == xB && yA == yB && !NuloveUseky) return;
+  Platno.NastavPero(Barva);
   Platno.MoveTo(xA, yA);
   Platno.LineTo(xB, yB);
 }
 
+void TGraf::UsekVysky(int xA, int yA, int xB, int yB) { Usek(BarvaVysky, xA, yA, xB, yB); }
+
 void TGraf::Useky(const TBod& A, const TBod& B) {
-  Platno.NastavPero(BarvaRychlosti);
-  Platno.MoveTo(A.x, A.yRychlosti);
-  Platno.LineTo(B.x, B.yRychlosti);
-  Platno.NastavPero(BarvaZrychleni);
-  Platno.MoveTo(A.x, A.yZrychleni);
-  Platno.LineTo(B.x, B.yZrychleni);
-  Platno.NastavPero(BarvaTeploty);
-  Platno.MoveTo(A.x, A.yTeploty);
-  Platno.LineTo(B.x, B.yTeploty);
+  Usek(BarvaRychlosti, A.x, A.yRychlosti, B.x, B.yRychlosti);
+  Usek(BarvaZrychleni, A.x, A.yZrychleni, B.x, B.yZrychleni);
+  Usek(BarvaTeploty, A.x, A.yTeploty, B.x, B.yTeploty);
 }
 
 void TGraf::PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Znacky) {

@@ -135,6 +135,8 @@ class TGraf final : public TPozorovatelLetu {
   /// Draws Text in the program's language (Jednotka, when given, after it) and
   /// keeps it as written.
   void Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka = "");
+  /// One trace's segment from A to B in Barva; none when A and B are one pixel.
+  void Usek(TBarva Barva, int xA, int yA, int xB, int yB);
   void UsekVysky(int xA, int yA, int xB, int yB);
   /// The velocity, acceleration and temperature segments of a step.
   void Useky(const TBod& A, const TBod& B);
@@ -154,6 +156,7 @@ class TGraf final : public TPozorovatelLetu {
   TLet& Let;
   TPlatno& Platno;
   TOvladaniLetu* Ovladani;
+  const bool NuloveUseky;  ///< the canvas wants the segments that draw nothing too
   bool RozsahZmenen = false;  ///< a replayed step widened a range
   TZaznamLetu Zaznam_;
   bool ZeZaznamu_ = false;
