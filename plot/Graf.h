@@ -156,7 +156,7 @@ class TGraf final : public TPozorovatelLetu {
   TLet& Let;
   TPlatno& Platno;
   TOvladaniLetu* Ovladani;
-  const bool NuloveUseky;  ///< the canvas wants the segments that draw nothing too
+  const bool NuloveUseky;     ///< the canvas wants the segments that draw nothing too
   bool RozsahZmenen = false;  ///< a replayed step widened a range
   TZaznamLetu Zaznam_;
   bool ZeZaznamu_ = false;

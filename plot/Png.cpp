@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 #include <new>
+#include <vector>
 
 namespace oblakar {
 
@@ -33,11 +34,11 @@ void Vyprazdni(png_structp) {}
 
 // Kept out of ZapisPng so that nothing with a destructor lives between its
 // setjmp and a longjmp.
-bool Zakoduj(png_structp Png, png_infop Info, const QImage& Obraz) {
+bool Zakoduj(png_structp Png, png_infop Info, const QImage& Obraz, png_byte* Radek) {
   if (setjmp(png_jmpbuf(Png))) return false;
   png_set_IHDR(Png, Info, static_cast<png_uint_32>(Obraz.width()),
-               static_cast<png_uint_32>(Obraz.height()), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               static_cast<png_uint_32>(Obraz.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (Obraz.dotsPerMeterX() > 0 && Obraz.dotsPerMeterY() > 0)
     png_set_pHYs(Png, Info, static_cast<png_uint_32>(Obraz.dotsPerMeterX()),
                  static_cast<png_uint_32>(Obraz.dotsPerMeterY()), PNG_RESOLUTION_METER);
@@ -45,16 +46,19 @@ bool Zakoduj(png_structp Png, png_infop Info, const QImage& Obraz) {
   png_set_compression_strategy(Png, Z_RLE);
   png_set_compression_buffer_size(Png, 1 << 16);
   png_write_info(Png, Info);
-  // A 32-bit pixel is 0xAARRGGBB in the machine's order: in memory B, G, R, A
-  // on a little-endian machine, A, R, G, B on a big-endian one.
-  if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-    png_set_bgr(Png);
-    png_set_filler(Png, 0, PNG_FILLER_AFTER);
-  } else {
-    png_set_filler(Png, 0, PNG_FILLER_BEFORE);
+  // Each row from the 32-bit pixels (0xAARRGGBB) to R, G, B bytes here: one
+  // tight loop instead of libpng's copy and two transforms.
+  for (int y = 0; y < Obraz.height(); ++y) {
+    const auto* p = reinterpret_cast<const QRgb*>(Obraz.constScanLine(y));
+    png_byte* q = Radek;
+    for (int x = 0; x < Obraz.width(); ++x, q += 3) {
+      const QRgb c = p[x];
+      q[0] = static_cast<png_byte>(c >> 16);
+      q[1] = static_cast<png_byte>(c >> 8);
+      q[2] = static_cast<png_byte>(c);
+    }
+    png_write_row(Png, Radek);
   }
-  for (int y = 0; y < Obraz.height(); ++y)
-    png_write_row(Png, Obraz.constScanLine(y));
   png_write_end(Png, nullptr);
   return true;
 }
@@ -72,14 +76,19 @@ bool ZapisPng(const QImage& Obraz, QIODevice& Cil) {
     if (Prevedeny.isNull()) return false;
     Zdroj = &Prevedeny;
   }
-  png_structp Png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Chyba, Varovani);
+  std::vector<png_byte> Radek;  // one row of R, G, B bytes
+  try {
+    Radek.resize(static_cast<std::size_t>(Zdroj->width()) * 3);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Chyba, Varovani);
   if (Png == nullptr) return false;
   png_infop Info = png_create_info_struct(Png);
   bool hotovo = false;
   if (Info != nullptr) {
     png_set_write_fn(Png, &Cil, Zapis, Vyprazdni);
-    hotovo = Zakoduj(Png, Info, *Zdroj);
+    hotovo = Zakoduj(Png, Info, *Zdroj, Radek.data());
   }
   png_destroy_write_struct(&Png, &Info);
   return hotovo;

@@ -383,7 +383,8 @@ QImage TForm1::ObrazLetu() const {
 bool TForm1::UlozPng(const QString& Cesta) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QImage obraz = ObrazLetu();
-  const QString chyba = UlozBezpecne(Cesta, [&](QSaveFile& f) { return oblakar::ZapisPng(obraz, f); });
+  const QString chyba =
+      UlozBezpecne(Cesta, [&](QSaveFile& f) { return oblakar::ZapisPng(obraz, f); });
   QApplication::restoreOverrideCursor();
   if (!chyba.isEmpty()) {
     Upozorni(tr("Obrázek nejde uložit"), chyba);

@@ -168,9 +168,7 @@ TEST(PrvniKrok, MaxObjemMensiNezObjem0) {
 // ------------------------------------------------------- the cross-section
 
 // The cross-section computed afresh from a volume, as every step once did.
-double PrurezZObjemu(double V) {
-  return static_cast<double>(expl(logl(5.585L * V * V) / 3.0L));
-}
+double PrurezZObjemu(double V) { return static_cast<double>(expl(logl(5.585L * V * V) / 3.0L)); }
 
 struct TPrurezLetu {
   const char* Jmeno;
@@ -222,16 +220,15 @@ TPlanLetu SeStropem(std::int32_t ObjemMax, std::vector<TPlanovanyZasah> Zasahy =
 
 INSTANTIATE_TEST_SUITE_P(
     Lety, PrurezKroku,
-    ::testing::Values(
-        TPrurezLetu{"Vychozi", std::nullopt, scenare::VychoziLet()},
-        TPrurezLetu{"VypusteniPodStropAZpet", std::nullopt, scenare::VypusteniAOdhod()},
-        TPrurezLetu{"DveVypusteniHnedPoSobe",
-                    std::nullopt,
-                    SeStropem(100000, {{20000, TDruhZasahu::Vypusteni, 0.3},
-                                       {20001, TDruhZasahu::Vypusteni, 0.3}})},
-        TPrurezLetu{"NovyLetSJinymStropem", scenare::VychoziLet(), SeStropem(60000)},
-        TPrurezLetu{"NovyLetSeStejnymStropem", scenare::VypusteniAOdhod(),
-                    scenare::VypusteniAOdhod()}),
+    ::testing::Values(TPrurezLetu{"Vychozi", std::nullopt, scenare::VychoziLet()},
+                      TPrurezLetu{"VypusteniPodStropAZpet", std::nullopt,
+                                  scenare::VypusteniAOdhod()},
+                      TPrurezLetu{"DveVypusteniHnedPoSobe", std::nullopt,
+                                  SeStropem(100000, {{20000, TDruhZasahu::Vypusteni, 0.3},
+                                                     {20001, TDruhZasahu::Vypusteni, 0.3}})},
+                      TPrurezLetu{"NovyLetSJinymStropem", scenare::VychoziLet(), SeStropem(60000)},
+                      TPrurezLetu{"NovyLetSeStejnymStropem", scenare::VypusteniAOdhod(),
+                                  scenare::VypusteniAOdhod()}),
     scenare::PodleJmena{});
 
 // ------------------------------------------------------- the default flight

@@ -4,8 +4,8 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <cstdint>
 #include <random>
 
