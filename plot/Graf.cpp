@@ -266,6 +266,14 @@ void TGraf::Useky(const TBod& A, const TBod& B) {
   Usek(BarvaTeploty, A.x, A.yTeploty, B.x, B.yTeploty);
 }
 
+// Whether a step from A to B writes a peak label; asked inline of every step,
+// as all but three steps of a flight write none.
+inline bool TGraf::PiseKrokPopisek(const TKrokLetu& A, const TKrokLetu& B, const TZnacky& Znacky) {
+  const bool klesa = A.Vyska > B.Vyska;
+  return (klesa && ((A.Vyska > 30000 && !Znacky.Vrchol30) || !Znacky.Vrchol)) ||
+         (A.Rychlost >= B.Rychlost && !Znacky.Rychlost && B.Cas > 50);
+}
+
 void TGraf::PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Znacky) {
   const bool klesa = A.Vyska > B.Vyska;
   if (klesa && A.Vyska > 30000 && !Znacky.Vrchol30) {
@@ -325,7 +333,7 @@ void TGraf::PoKroku() {
   Useky(A, B);
 
   TZnacky z{l.VrcholOznacen, l.Vrchol30Oznacen, l.RychlostOznacena};
-  PopiskyKroku(a, b, B, z);
+  if (PiseKrokPopisek(a, b, z)) PopiskyKroku(a, b, B, z);
   l.VrcholOznacen = z.Vrchol;
   l.Vrchol30Oznacen = z.Vrchol30;
   l.RychlostOznacena = z.Rychlost;
@@ -339,6 +347,11 @@ bool TGraf::ZaznamVRozsahu() const {
     if (u.Druh == TDruhUdalosti::ChybaKroku || u.Druh == TDruhUdalosti::ChybaRozsahu)
       n = std::min(n, static_cast<std::size_t>(u.Kroku > 0 ? u.Kroku - 1 : 0));
   const double rMin = RychlostMin, rMax = RychlostMax, vMax = VyskaMax;
+  // The record keeps the extremes of all its steps and of all but the last.
+  if (n + 1 >= k.size()) {
+    const TMezeKroku& m = n == k.size() ? Zaznam_.Meze() : Zaznam_.MezeBezPosledniho();
+    return !(rMin > m.RychlostMin || rMax < m.RychlostMax || vMax < m.VyskaMax);
+  }
   bool v = true;
   for (std::size_t i = 0; i < n; ++i)
     v &= !(rMin > k[i].Rychlost || rMax < k[i].Rychlost || vMax < k[i].Vyska);
@@ -380,7 +393,7 @@ void TGraf::KresliZaznam() {
       KresliUdalost(udalosti[u++]);
     } else {
       Useky(A, B);
-      PopiskyKroku(a, b, B, z);
+      if (PiseKrokPopisek(a, b, z)) PopiskyKroku(a, b, B, z);
     }
     varovaniPo(n);
     a = b;

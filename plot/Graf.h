@@ -142,6 +142,7 @@ class TGraf final : public TPozorovatelLetu {
   void Useky(const TBod& A, const TBod& B);
   /// The peak labels a step from A to B writes.
   void PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Znacky);
+  static bool PiseKrokPopisek(const TKrokLetu& A, const TKrokLetu& B, const TZnacky& Znacky);
   /// The warning of an event, as drawn where it happened.
   void KresliUdalost(const TUdalostLetu& u);
   /// Every recorded value inside the current ranges: the record draws as a
