@@ -1,5 +1,7 @@
 #include "bench/Souhrn.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
@@ -22,6 +24,12 @@ std::string Cislo(double x, const char* Format = "%.2f") {
 }
 
 }  // namespace
+
+TSouhrn::TSouhrn(std::vector<TCil> Cile, std::optional<double> SpickaMB, double MezMB)
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular),
+      Cile_(std::move(Cile)),
+      SpickaMB_(SpickaMB),
+      MezMB_(MezMB) {}
 
 void TSouhrn::ReportRuns(const std::vector<Run>& Behy) {
   ConsoleReporter::ReportRuns(Behy);

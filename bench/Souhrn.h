@@ -22,8 +22,8 @@ struct TCil {
 
 class TSouhrn final : public benchmark::ConsoleReporter {
  public:
-  TSouhrn(std::vector<TCil> Cile, std::optional<double> SpickaMB, double MezMB)
-      : Cile_(std::move(Cile)), SpickaMB_(SpickaMB), MezMB_(MezMB) {}
+  /// In colour only on a terminal.
+  TSouhrn(std::vector<TCil> Cile, std::optional<double> SpickaMB, double MezMB);
   void ReportRuns(const std::vector<Run>& Behy) override;
   void Finalize() override;
 
