@@ -70,7 +70,7 @@ pole() { dpkg-deb -f "$deb" "$1"; }
 # The dependencies come from the binaries (dpkg-shlibdeps), so Qt's libraries
 # and libpng (the PNG encoder) are among them with a version.
 if grep -qE 'libqt6widgets6 \(>= [0-9.]+\)' <<<"$(pole Depends)" &&
-  grep -qE 'libpng16-16 \(>= [0-9.]+\)' <<<"$(pole Depends)" &&
+  grep -qE 'libpng16-16 \(>= [0-9.-]+\)' <<<"$(pole Depends)" &&
   grep -qE 'libc6 \(>= [0-9.]+\)' <<<"$(pole Depends)"; then
   ok "Depends: $(pole Depends)"
 else
