@@ -68,8 +68,9 @@ pole() { dpkg-deb -f "$deb" "$1"; }
 [ "$(pole Package)" = oblakar ] && ok "Package: oblakar" || spatne "Package: $(pole Package)"
 [ "$(pole Version)" = "$VERZE-1" ] && ok "Version: $VERZE-1" || spatne "Version: $(pole Version)"
 # The dependencies come from the binaries (dpkg-shlibdeps), so Qt's libraries
-# are among them with a version.
+# and libpng (the PNG encoder) are among them with a version.
 if grep -qE 'libqt6widgets6 \(>= [0-9.]+\)' <<<"$(pole Depends)" &&
+  grep -qE 'libpng16-16 \(>= [0-9.-]+\)' <<<"$(pole Depends)" &&
   grep -qE 'libc6 \(>= [0-9.]+\)' <<<"$(pole Depends)"; then
   ok "Depends: $(pole Depends)"
 else

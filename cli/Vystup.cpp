@@ -1,8 +1,5 @@
 #include "cli/Vystup.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -17,6 +14,7 @@
 #include "plot/NulovePlatno.h"
 #include "plot/ObrazovePlatno.h"
 #include "plot/Pas.h"
+#include "plot/Png.h"
 #include "soubor/SouborLetu.h"
 #include "soubor/Ulozeni.h"
 
@@ -106,29 +104,6 @@ bool ZbyvaPamet() {
   std::free(zkouska);
   return zbyva;
 }
-
-/// libpng writes its own complaint to standard error when memory runs out;
-/// the runner says so in its one line instead.
-class TTichyStderr {
- public:
-  TTichyStderr() {
-    std::fflush(stderr);
-    Puvodni_ = dup(STDERR_FILENO);
-    const int nic = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (Puvodni_ >= 0 && nic >= 0) dup2(nic, STDERR_FILENO);
-    if (nic >= 0) close(nic);
-  }
-  ~TTichyStderr() {
-    if (Puvodni_ < 0) return;
-    dup2(Puvodni_, STDERR_FILENO);
-    close(Puvodni_);
-  }
-  TTichyStderr(const TTichyStderr&) = delete;
-  TTichyStderr& operator=(const TTichyStderr&) = delete;
-
- private:
-  int Puvodni_;
-};
 
 }  // namespace
 
@@ -228,11 +203,7 @@ bool UlozObrazek(const TObrazovePlatno& Obraz, const QString& Soubor, TRozmer Ro
   QByteArray png;
   QBuffer zapis(&png);
   zapis.open(QIODevice::WriteOnly);
-  bool zakodovan = false;
-  {
-    const TTichyStderr ticho;
-    zakodovan = Obraz.Obraz().save(&zapis, "PNG");
-  }
+  const bool zakodovan = ZapisPng(Obraz.Obraz(), zapis);
   if (Obraz.ChybelZnak()) {
     Zprava(Chyby, ChybiPismo());
     return false;

@@ -118,6 +118,14 @@ double TLet::UkazanaZatez() const {
   return ukazana;
 }
 
+double TLet::PrurezObjemu(double Objem) {
+  // A NaN never equals itself, so it is computed afresh; -0 gives what +0 does.
+  if (Objem == ObjemPrurezu_) return PrurezPameti_;
+  ObjemPrurezu_ = Objem;
+  PrurezPameti_ = static_cast<double>(expl(logl(SoucinitelPrurezu * Objem * Objem) / 3.0L));
+  return PrurezPameti_;
+}
+
 void TLet::Krok() {
   Teplota = TeplotaVzduchu(Vyska);
   // The predicted altitude does not depend on the first evaluation, so its
@@ -130,7 +138,7 @@ void TLet::Krok() {
   Zrychleni = ZrychleniPri(TlakStart, Rychlost);
   AktObjem = static_cast<double>(ext{Objem0} * Tlak0 / AktTlak);
   if (AktObjem > MaxObjem) AktObjem = MaxObjem;
-  Prurez = static_cast<double>(expl(logl(SoucinitelPrurezu * AktObjem * AktObjem) / 3.0L));
+  Prurez = PrurezObjemu(AktObjem);
   AktTlak = TlakOdhad;
   ZrychleniNove =
       ZrychleniPri(TlakOdhad, static_cast<double>(ext{Rychlost} + ext{CasovyKrok} * Zrychleni));

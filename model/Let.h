@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "model/Zasah.h"
@@ -215,9 +216,17 @@ class TLet {
   /// f at a given pressure, without touching AktTlak.
   double ZrychleniPri(double Tlak_, double v) const;
   void Krok();
+  /// The drag cross-section of a volume, (SoucinitelPrurezu V^2)^(1/3). A
+  /// capped envelope keeps one volume for most of a flight: the last volume's
+  /// cross-section is kept and given again for the same volume.
+  double PrurezObjemu(double Objem);
   /// The start state both ways back to the start share.
   void StavStartu();
   bool KrokOdStartu_ = false;
+  /// The last volume PrurezObjemu computed and its cross-section; a function
+  /// of the volume alone, no part of the flight's state (NaN: none yet).
+  double ObjemPrurezu_ = std::numeric_limits<double>::quiet_NaN();
+  double PrurezPameti_ = 0;
 
   /// Holds the observer pointer; copying gives none, so that the flight's
   /// own copy and assignment stay the defaults over every other field.

@@ -50,7 +50,7 @@ std::string Legenda(std::int32_t Hodnota, const char* Jednotka) {
 }  // namespace
 
 TGraf::TGraf(TLet& Let_, TPlatno& Platno_, TOvladaniLetu* Ovladani_)
-    : Let(Let_), Platno(Platno_), Ovladani(Ovladani_) {
+    : Let(Let_), Platno(Platno_), Ovladani(Ovladani_), NuloveUseky(Platno_.ChceNuloveUseky()) {
   PodilNuly = static_cast<double>(1.0L - static_cast<ext>(RychlostMax) /
                                              static_cast<ext>(RychlostMax - RychlostMin));
   Let.NastavPozorovatele(this);
@@ -271,22 +271,32 @@ bool TGraf::Rozsir() {
   return true;
 }
 
-void TGraf::UsekVysky(int xA, int yA, int xB, int yB) {
-  Pero(Vzhled.Vysky, Vzhled.StylVysky);
+// A segment that starts and ends on one pixel draws nothing (LineTo leaves
+// out its end): it is skipped, pen and all. A long flight on a narrow plot has
+// hundreds of such steps per column.
+void TGraf::Usek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB) {
+  if (xA == xB && yA == yB && !NuloveUseky) return;
+  Pero(Barva, Styl);
   Platno.MoveTo(xA, yA);
   Platno.LineTo(xB, yB);
 }
 
+void TGraf::UsekVysky(int xA, int yA, int xB, int yB) {
+  Usek(Vzhled.Vysky, Vzhled.StylVysky, xA, yA, xB, yB);
+}
+
 void TGraf::Useky(const TBod& A, const TBod& B) {
-  Pero(Vzhled.Rychlosti, Vzhled.StylRychlosti);
-  Platno.MoveTo(A.x, A.yRychlosti);
-  Platno.LineTo(B.x, B.yRychlosti);
-  Pero(Vzhled.Zrychleni, Vzhled.StylZrychleni);
-  Platno.MoveTo(A.x, A.yZrychleni);
-  Platno.LineTo(B.x, B.yZrychleni);
-  Pero(Vzhled.Teploty, Vzhled.StylTeploty);
-  Platno.MoveTo(A.x, A.yTeploty);
-  Platno.LineTo(B.x, B.yTeploty);
+  Usek(Vzhled.Rychlosti, Vzhled.StylRychlosti, A.x, A.yRychlosti, B.x, B.yRychlosti);
+  Usek(Vzhled.Zrychleni, Vzhled.StylZrychleni, A.x, A.yZrychleni, B.x, B.yZrychleni);
+  Usek(Vzhled.Teploty, Vzhled.StylTeploty, A.x, A.yTeploty, B.x, B.yTeploty);
+}
+
+// Whether a step from A to B writes a peak label; asked inline of every step,
+// as all but three steps of a flight write none.
+inline bool TGraf::PiseKrokPopisek(const TKrokLetu& A, const TKrokLetu& B, const TZnacky& Znacky) {
+  const bool klesa = A.Vyska > B.Vyska;
+  return (klesa && ((A.Vyska > 30000 && !Znacky.Vrchol30) || !Znacky.Vrchol)) ||
+         (A.Rychlost >= B.Rychlost && !Znacky.Rychlost && B.Cas > 50);
 }
 
 void TGraf::PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Zn) {
@@ -347,7 +357,7 @@ void TGraf::PoKroku() {
   B.yTeploty = YTeploty(b.Teplota);
   Useky(A, B);
 
-  PopiskyKroku(a, b, B, Znacky);
+  if (PiseKrokPopisek(a, b, Znacky)) PopiskyKroku(a, b, B, Znacky);
 }
 
 bool TGraf::ZaznamVRozsahu() const {
@@ -358,6 +368,11 @@ bool TGraf::ZaznamVRozsahu() const {
     if (u.Druh == TDruhUdalosti::ChybaKroku || u.Druh == TDruhUdalosti::ChybaRozsahu)
       n = std::min(n, static_cast<std::size_t>(u.Kroku > 0 ? u.Kroku - 1 : 0));
   const double rMin = RychlostMin, rMax = RychlostMax, vMax = VyskaMax;
+  // The record keeps the extremes of all its steps and of all but the last.
+  if (n + 1 >= k.size()) {
+    const TMezeKroku& m = n == k.size() ? Zaznam_.Meze() : Zaznam_.MezeBezPosledniho();
+    return !(rMin > m.RychlostMin || rMax < m.RychlostMax || vMax < m.VyskaMax);
+  }
   bool v = true;
   for (std::size_t i = 0; i < n; ++i)
     v &= !(rMin > k[i].Rychlost || rMax < k[i].Rychlost || vMax < k[i].Vyska);
@@ -399,7 +414,7 @@ void TGraf::KresliZaznam() {
       KresliUdalost(udalosti[u++]);
     } else {
       Useky(A, B);
-      PopiskyKroku(a, b, B, z);
+      if (PiseKrokPopisek(a, b, z)) PopiskyKroku(a, b, B, z);
     }
     varovaniPo(n);
     a = b;

@@ -157,11 +157,14 @@ class TGraf final : public TPozorovatelLetu {
   /// Draws Text in the program's language (Jednotka, when given, after it) and
   /// keeps it as written.
   void Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka = "");
+  /// One trace's segment from A to B in Barva; none when A and B are one pixel.
+  void Usek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB);
   void UsekVysky(int xA, int yA, int xB, int yB);
   /// The velocity, acceleration and temperature segments of a step.
   void Useky(const TBod& A, const TBod& B);
   /// The peak labels a step from A to B writes.
   void PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Zn);
+  static bool PiseKrokPopisek(const TKrokLetu& A, const TKrokLetu& B, const TZnacky& Zn);
   /// The warning of an event, as drawn where it happened.
   void KresliUdalost(const TUdalostLetu& u);
   /// Every recorded value inside the current ranges: the record draws as a
@@ -176,6 +179,7 @@ class TGraf final : public TPozorovatelLetu {
   TLet& Let;
   TPlatno& Platno;
   TOvladaniLetu* Ovladani;
+  const bool NuloveUseky;     ///< the canvas wants the segments that draw nothing too
   bool RozsahZmenen = false;  ///< a replayed step widened a range
   TStylPera StylPera_ = TStylPera::psSolid;  ///< as last set on the canvas
   TZaznamLetu Zaznam_;

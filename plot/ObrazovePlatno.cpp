@@ -83,6 +83,8 @@ void TObrazovePlatno::ZmenVelikost(int Sirka, int Vyska, int Pocatek, double Pom
     Pisma_.clear();
     Pismo_ = nullptr;
   }
+  // The old image goes first: a 4K window would otherwise hold two of them.
+  Obraz_ = QImage();
   Obraz_ = QImage(static_cast<int>(Zarizeni(std::max(Sirka, 0))),
                   static_cast<int>(Zarizeni(std::max(Vyska, 0))), QImage::Format_RGB32);
   Obraz_.setDevicePixelRatio(Pomer_);

@@ -73,6 +73,11 @@ class TPlatno {
     (void)Text;
     return 0;
   }
+  /// The plot gives this canvas even the segments that start and end on one
+  /// pixel. They draw nothing (LineTo leaves out its end), so the plot skips
+  /// them, pen and all; only a canvas that records what the plot asks for
+  /// wants every one.
+  virtual bool ChceNuloveUseky() const { return false; }
 };
 
 }  // namespace oblakar

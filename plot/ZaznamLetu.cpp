@@ -20,6 +20,13 @@ bool Stejne(const TZasah& a, const TZasah& b) {
 // shortest interval (10 ms) takes 530 000; a shorter one grows the record.
 constexpr std::size_t NejvicePredem = std::size_t{1} << 20;
 
+// A NaN fails every comparison: it moves no extreme, as it leaves no range.
+void Rozsir(TMezeKroku& m, const TKrokLetu& k) {
+  if (k.Rychlost < m.RychlostMin) m.RychlostMin = k.Rychlost;
+  if (k.Rychlost > m.RychlostMax) m.RychlostMax = k.Rychlost;
+  if (k.Vyska > m.VyskaMax) m.VyskaMax = k.Vyska;
+}
+
 }  // namespace
 
 void TZaznamLetu::Zacni(const TLet& Let) {
@@ -30,6 +37,7 @@ void TZaznamLetu::Zacni(const TLet& Let) {
             Let.ZrychleniMinule, Let.TeplotaMinula, Let.AktObjem};
   Kroky_.clear();
   Udalosti_.clear();
+  Meze_ = MezeBezPosledniho_ = {};
   Platny_ = true;
   // The steps to the time limit at the starting interval, plus the one past it.
   if (Let.CasovyKrok > 0) {
@@ -51,8 +59,10 @@ void TZaznamLetu::PridejKrok(const TLet& Let) {
           Stejne(Let.TeplotaMinula, p.Teplota)))
       Platny_ = false;
   }
+  MezeBezPosledniho_ = Meze_;
   Kroky_.push_back(
       {Let.Cas, Let.VyskaNova, Let.RychlostNova, Let.ZrychleniNove, Let.Teplota, Let.AktObjem});
+  Rozsir(Meze_, Kroky_.back());
 }
 
 void TZaznamLetu::PridejUdalost(TDruhUdalosti Druh, double Cas) {

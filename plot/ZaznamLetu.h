@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,14 @@ struct TUdalostLetu {
   double Cas = 0;  ///< the flight's time then, s
 };
 
+/// The extremes of recorded velocities and altitudes (a NaN left out): what
+/// the range check of a redraw needs, without a pass over the steps.
+struct TMezeKroku {
+  double RychlostMin = std::numeric_limits<double>::infinity();
+  double RychlostMax = -std::numeric_limits<double>::infinity();
+  double VyskaMax = -std::numeric_limits<double>::infinity();
+};
+
 class TZaznamLetu {
  public:
   /// Starts a new record for a flight back at its start: its starting
@@ -64,6 +73,11 @@ class TZaznamLetu {
   /// as near), or none when nothing is recorded.
   std::optional<std::size_t> Nejblizsi(double Cas) const;
 
+  /// The extremes over every recorded step, and over all but the last (a
+  /// failed last step draws no velocity).
+  const TMezeKroku& Meze() const { return Meze_; }
+  const TMezeKroku& MezeBezPosledniho() const { return MezeBezPosledniho_; }
+
   /// Bytes held (capacity, not size).
   std::size_t Bajtu() const;
 
@@ -74,6 +88,7 @@ class TZaznamLetu {
   TKrokLetu Start_;
   std::vector<TKrokLetu> Kroky_;
   std::vector<TUdalostLetu> Udalosti_;
+  TMezeKroku Meze_, MezeBezPosledniho_;
   bool Platny_ = false;
 };
 

@@ -55,6 +55,8 @@ class TZaznamovePlatno final : public TPlatno {
   void TextOut(int x, int y, const std::string& t) override {
     Pridej({TDruhOperace::TextOut, x, y, 0, 0, {}, t});
   }
+  /// Every segment of every step, as the plot computes them.
+  bool ChceNuloveUseky() const override { return true; }
 
  private:
   void Pridej(TOperace o) {

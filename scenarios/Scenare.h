@@ -21,6 +21,15 @@ TPlanLetu VychoziLet();
 /// 10 % ballast drop after step 30000; its first maximum is about 32.91 km.
 TPlanLetu VypusteniAOdhod();
 
+/// The release-and-drop flight at the window's shortest interval, 10 ms: its
+/// two interventions at the same flight times, 530 000 steps to the time limit.
+TPlanLetu DlouhyLet();
+
+/// The long flight with a journal of 10 000 records: its two interventions
+/// and, one every 53 steps, drops and releases of a share of 0 (a release of
+/// nothing still sets the ground volume to what the envelope holds).
+TPlanLetu DlouhyLetSeZaznamy();
+
 /// 20000 m3, 300000 m3, 1000 kg, 100000 Pa: the velocity range doubles at
 /// about 506 s.
 TPlanLetu RychlyLet();

@@ -12,9 +12,10 @@ std::uint64_t Bity(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 // Every field of TLet is in the list below. When this fires, a field was
 // added to TLet (or one changed its type): add it to the list (a private one
-// through an accessor), then set the size here. The observer is left out on
-// purpose: it is no part of the flight's state.
-static_assert(sizeof(TLet) == 288, "TLet changed: bring StavLetu's list up to date");
+// through an accessor), then set the size here. The observer and the kept
+// cross-section of the last volume are left out on purpose: neither is part of
+// the flight's state.
+static_assert(sizeof(TLet) == 304, "TLet changed: bring StavLetu's list up to date");
 static_assert(sizeof(TParametry) == 16, "TParametry changed: bring StavLetu's list up to date");
 static_assert(sizeof(TZasah) == 32, "TZasah changed: bring StavLetu's list up to date");
 

@@ -23,6 +23,7 @@
 #include "plot/Cisla.h"
 #include "plot/NulovePlatno.h"
 #include "plot/Pas.h"
+#include "plot/Png.h"
 #include "soubor/RadkyCsv.h"
 #include "soubor/SouborLetu.h"
 #include "soubor/Ulozeni.h"
@@ -325,7 +326,7 @@ bool TForm1::UlozPng(const QString& Cesta) {
   const QString chyba =
       chybiPismo ? tr("Obrázek nejde nakreslit: v systému chybí písmo pro texty grafu.")
                  : oblakar::UlozAtomicky(Cesta, oblakar::TCoUklada::Obrazek,
-                                         [&](QIODevice& f) { return obraz.save(&f, "PNG"); });
+                                         [&](QIODevice& f) { return oblakar::ZapisPng(obraz, f); });
   QApplication::restoreOverrideCursor();
   if (!chyba.isEmpty()) {
     Upozorni(tr("Obrázek nejde uložit"), chyba);

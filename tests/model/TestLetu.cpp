@@ -2,8 +2,10 @@
 // the reset, the end of a flight and numerical failures.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -162,6 +164,72 @@ TEST(PrvniKrok, MaxObjemMensiNezObjem0) {
   EXPECT_NEAR(z.Kroky[0].ZrychleniNove, static_cast<double>(a2), 1e-9);
   EXPECT_LT(z.Kroky[0].ZrychleniNove, zv.Kroky[0].ZrychleniNove - 20);
 }
+
+// ------------------------------------------------------- the cross-section
+
+// The cross-section computed afresh from a volume, as every step once did.
+double PrurezZObjemu(double V) { return static_cast<double>(expl(logl(5.585L * V * V) / 3.0L)); }
+
+struct TPrurezLetu {
+  const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TPrurezLetu)
+  std::optional<TPlanLetu> Predtim;  ///< flown first on the same flight object
+  TPlanLetu Plan;
+};
+
+class PrurezKroku : public ::testing::TestWithParam<TPrurezLetu> {};
+
+// Inside each step, where the step's volume and cross-section are both at
+// hand (a release after the step changes the volume only).
+class TKontrolaPrurezu final : public TPozorovatelLetu {
+ public:
+  explicit TKontrolaPrurezu(const TLet& l) : Let(l) {}
+  void PoKroku() override {
+    if (std::bit_cast<std::uint64_t>(Let.Prurez) !=
+        std::bit_cast<std::uint64_t>(PrurezZObjemu(Let.AktObjem)))
+      ++Jine;
+    StejnyObjem += Let.AktObjem == Minuly;
+    MimoStrop += Let.AktObjem != Let.MaxObjem;
+    Minuly = Let.AktObjem;
+  }
+  void BalonVypusten() override {}
+  void HmotnostKleslaNaNulu() override {}
+  const TLet& Let;
+  std::int32_t Jine = 0, StejnyObjem = 0, MimoStrop = 0;
+  double Minuly = -1;
+};
+
+// The cross-section a step uses is its own volume's to the bit, whether the
+// volume stays at the cap, leaves it after a release, comes back, or a new
+// flight on the same object caps it at another volume.
+TEST_P(PrurezKroku, VzdyZObjemuTohotoKroku) {
+  const TPrurezLetu& r = GetParam();
+  TLet l;
+  if (r.Predtim) ProletetPlan(l, *r.Predtim);
+  TKontrolaPrurezu k(l);
+  l.NastavPozorovatele(&k);
+  ProletetPlan(l, r.Plan);
+  EXPECT_EQ(k.Jine, 0) << "steps whose cross-section is not their volume's";
+  EXPECT_GT(k.StejnyObjem, 1000) << "the flight never keeps its volume";
+  EXPECT_GT(k.MimoStrop, 0) << "the flight is never below its cap";
+}
+
+TPlanLetu SeStropem(std::int32_t ObjemMax, std::vector<TPlanovanyZasah> Zasahy = {}) {
+  return scenare::Plan({20000, ObjemMax, 1500, 100000}, VychoziInterval, std::move(Zasahy));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lety, PrurezKroku,
+    ::testing::Values(TPrurezLetu{"Vychozi", std::nullopt, scenare::VychoziLet()},
+                      TPrurezLetu{"VypusteniPodStropAZpet", std::nullopt,
+                                  scenare::VypusteniAOdhod()},
+                      TPrurezLetu{"DveVypusteniHnedPoSobe", std::nullopt,
+                                  SeStropem(100000, {{20000, TDruhZasahu::Vypusteni, 0.3},
+                                                     {20001, TDruhZasahu::Vypusteni, 0.3}})},
+                      TPrurezLetu{"NovyLetSJinymStropem", scenare::VychoziLet(), SeStropem(60000)},
+                      TPrurezLetu{"NovyLetSeStejnymStropem", scenare::VypusteniAOdhod(),
+                                  scenare::VypusteniAOdhod()}),
+    scenare::PodleJmena{});
 
 // ------------------------------------------------------- the default flight
 

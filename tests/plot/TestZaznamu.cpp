@@ -264,6 +264,17 @@ const TZmena Zmeny[] = {
        g.VyskaMax = 20000;
        g.Dilky();
      }},
+    // The flight's velocity reaches about 36 m/s up and -8 m/s down.
+    {"UzsiRozsahRychlostiNahoru",
+     [](TLet&, TGraf& g) {
+       g.RychlostMax = 20;
+       g.Dilky();
+     }},
+    {"UzsiRozsahRychlostiDolu",
+     [](TLet&, TGraf& g) {
+       g.RychlostMin = -5;
+       g.Dilky();
+     }},
 };
 
 class NeplatnyZaznamTest : public ::testing::TestWithParam<TZmena> {};
