@@ -302,8 +302,9 @@ TCteniLetu RozeberLet(const QByteArray& Data) {
   return {std::move(s), {}};
 }
 
-QString OverLet(const TSouborLetu& s) {
-  TLet let;
+QString OverLet(const TSouborLetu& s, TLet* Let) {
+  TLet mistni;
+  TLet& let = Let ? *Let : mistni;
   const std::size_t provedeno = ProletetLet(let, s, s.PocetKroku);
   if (provedeno < s.Zasahy.size())
     return Tr(texty::ZasahPoKonci)
@@ -315,15 +316,15 @@ QString OverLet(const TSouborLetu& s) {
   return {};
 }
 
-TCteniLetu CtiLet(const QByteArray& Data) {
+TCteniLetu CtiLet(const QByteArray& Data, TLet* Let) {
   TCteniLetu r = RozeberLet(Data);
   if (!r.Let) return r;
-  QString chyba = OverLet(*r.Let);
+  QString chyba = OverLet(*r.Let, Let);
   if (!chyba.isEmpty()) return Chyba(std::move(chyba));
   return r;
 }
 
-TCteniLetu OtevriLet(const QString& Cesta) {
+TCteniLetu OtevriLet(const QString& Cesta, TLet* Let) {
   const QFileInfo info(Cesta);
   const QString jmeno = info.filePath();
   if (!info.exists()) return Chyba(Tr(texty::Neexistuje).arg(jmeno));
@@ -342,7 +343,7 @@ TCteniLetu OtevriLet(const QString& Cesta) {
   // One byte past the limit tells a file that grew since it was measured.
   const QByteArray data = f.read(MaxVelikostSouboru + 1);
   if (f.error() != QFileDevice::NoError) return Chyba(Tr(texty::NejdePrecist).arg(jmeno));
-  return CtiLet(data);
+  return CtiLet(data, Let);
 }
 
 QString UlozLet(const QString& Cesta, const TSouborLetu& s) {

@@ -1,8 +1,10 @@
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,15 +19,19 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "plot/Cisla.h"
+#include "soubor/SouborLetu.h"
 #include "ui/CiselnePole.h"
 #include "ui/Formaty.h"
 #include "ui/KurzorGrafu.h"
 #include "ui/Popisek.h"
+#include "ui/SouboryOkna.h"
 #include "ui/Tisk.h"
 #include "ui/Udaj.h"
 #include "ui/Unit2.h"
@@ -127,6 +133,12 @@ double Podil(const QSlider* s) {
   return static_cast<double>(static_cast<ext>(s->value()) / static_cast<ext>(s->maximum()));
 }
 
+/// The position k of 0..Dilku nearest to the share k / Dilku.
+int Dilek(double Podil, int Dilku) {
+  const ext k = std::nearbyint(static_cast<ext>(Podil) * Dilku);
+  return static_cast<int>(std::clamp<ext>(k, 0, Dilku));
+}
+
 QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
   auto* p = new QFrame(Rodic);
   p->setObjectName(QString::fromLatin1(Jmeno));
@@ -141,11 +153,14 @@ QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
 TForm1::TForm1(QWidget* Rodic)
     : QWidget(Rodic),
       Rizeni_(SirkaNavrhu, VyskaNavrhu, BarvaOkna(), this),
+      Soubory_(this, Rizeni_),
       Let(Rizeni_.Let),
       Platno(Rizeni_.Platno),
       Graf(Rizeni_.Graf),
       Kolikrat(Rizeni_.Kolikrat),
-      Zavirani(Rizeni_.Graf.Zavirani) {
+      Zavirani(Rizeni_.Graf.Zavirani),
+      VyberSoubor(Soubory_.VyberSoubor),
+      Upozorni(Soubory_.Upozorni) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Oblakar"));
   QFont f = font();
@@ -162,6 +177,8 @@ TForm1::TForm1(QWidget* Rodic)
   Klient_ = new QWidget(this);
   Klient_->setObjectName(QStringLiteral("Klient"));
   Klient_->setMinimumSize(700, 560);
+  Soubory_.NastavKlienta(Klient_);
+  connect(&Soubory_, &oblakar::TSouboryOkna::Otevren, this, &TForm1::PoOtevreni);
   // The plot image and the panels cover the whole client area.
   Klient_->setAttribute(Qt::WA_OpaquePaintEvent);
   Klient_->installEventFilter(this);
@@ -196,7 +213,7 @@ void TForm1::VytvorNabidku() {
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
   VytvorNabidkuSouboru();
   MenuSoubor_->addSeparator();
-  Tisk_ = new TTiskOkna(this, Let);
+  Tisk_ = new TTiskOkna(this, Let, &Graf);
   Tisk_->PridejDoNabidky(MenuSoubor_);
   addAction(Tisk_->AkceTisk());
   MenuSoubor_->addSeparator();
@@ -212,6 +229,80 @@ void TForm1::VytvorNabidku() {
   addAction(Konec);
 
   VytvorNapovedu();
+}
+
+void TForm1::VytvorNabidkuSouboru() {
+  const oblakar::TSouboryOkna& s = Soubory_;
+  MenuSoubor_->addAction(s.AkceOtevrit());
+  MenuSoubor_->addAction(s.AkceUlozit());
+  MenuSoubor_->addSeparator();
+  for (QAction* a : {s.AkceCsv(), s.AkcePng(), s.AkceKopirovat()}) MenuSoubor_->addAction(a);
+  // The shortcuts work wherever the focus is in the window; a text field
+  // with the focus keeps Ctrl+C for its own text.
+  for (QAction* a :
+       {s.AkceOtevrit(), s.AkceUlozit(), s.AkceCsv(), s.AkcePng(), s.AkceKopirovat()})
+    addAction(a);
+
+  MenuGrafu_ = new QMenu(this);
+  MenuGrafu_->setObjectName(QStringLiteral("MenuGrafu"));
+  for (QAction* a : {s.AkceCsv(), s.AkcePng(), s.AkceKopirovat()}) MenuGrafu_->addAction(a);
+}
+
+bool TForm1::NabidkaNaGrafu(QContextMenuEvent* Udalost) {
+  const int y = Udalost->pos().y();
+  if (y < VyskaPanelu1 || y >= Klient_->height() - VyskaPanelu2) return false;
+  MenuGrafu_->popup(Udalost->globalPos());
+  return true;
+}
+
+void TForm1::PoOtevreni(const oblakar::TSouborLetu& s) {
+  // The dialog keeps the file's parameters for the next new flight.
+  Form2_->NastavObjem(s.Parametry.Objem);
+  Form2_->NastavObjemMax(s.Parametry.ObjemMax);
+  Form2_->NastavHmotnost(s.Parametry.Hmotnost);
+  Form2_->NastavTlak(s.Parametry.Tlak);
+  PrvniSpusteni = false;
+  DialogNaplnen = true;
+
+  SpinEditInterval->setValue(Let.IntervalReseni);
+  // The sliders at the nearest twentieth, without their handlers: the flight
+  // keeps the file's exact shares.
+  for (auto [Posuvnik, Podil_] :
+       {std::pair{TrackBarHmotnost, s.PodilOdhozu}, std::pair{TrackBarObjem, s.PodilVypusteni}}) {
+    const QSignalBlocker b(Posuvnik);
+    Posuvnik->setValue(Dilek(Podil_, Posuvnik->maximum()));
+  }
+  UkazUdajeOtevreneho();
+  UkazCas();
+  UkazZmenu();
+}
+
+void TForm1::UkazUdajeOtevreneho() {
+  if (Let.PocetKroku > 0) {
+    // What the flight's last tick wrote: the interventions after it change
+    // none of the tick's values but the volume, which the tick shows as it
+    // stands.
+    UkazUdajeLetu();
+  } else {
+    // As the new flight wrote them, with the volume as the records at step 0
+    // left it.
+    NastavUdaj(EditVyska, QStringLiteral("0"));
+    NastavUdaj(EditRychlost, QStringLiteral("0"));
+    NastavUdaj(EditZrychleni, QStringLiteral("0"));
+    NastavUdaj(EditObjem, Text(Pevne(Let.AktObjem, 11, 2)));
+    NastavUdaj(EditTeplota, QStringLiteral("       20"));
+    UkazVypoustenyObjem();
+  }
+  // The remaining ballast as the last drop showed it: before the 10 kg
+  // floor, which the read-out does not show.
+  const double ukazana = Let.UkazanaZatez();
+  EditZatez->setProperty("poznamka",
+                         ukazana != Let.Zatez
+                             ? tr("Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.")
+                                   .arg(Text(Pevne(Let.Zatez, 0, 0)))
+                             : QString());
+  NastavUdaj(EditZatez, Text(Pevne(ukazana, 11, 0)));
+  UkazOdhazovanouHmotnost();
 }
 
 void TForm1::VytvorOvladani() {

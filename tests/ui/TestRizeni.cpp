@@ -9,6 +9,7 @@
 
 #include "OknoTestu.h"
 #include "scenarios/Scenare.h"
+#include "soubor/PreletLetu.h"
 #include "soubor/SouborLetu.h"
 #include "ui/RizeniLetu.h"
 #include "ui/Unit1.h"
@@ -145,8 +146,12 @@ class TestRizeni : public QObject {
           s.PocetKroku = 120;
           s.Zasahy = {{oblakar::TDruhZasahu::Odhod, 150, 100, 0}};
         }
-        r.Otevri(s);
+        oblakar::TPreletLetu prelet(1000, 700, false);
+        prelet.Zacni();
+        QVERIFY(oblakar::OverLet(s, &prelet.Let).isEmpty());
+        r.Otevri(prelet);
         QCOMPARE(r.Let.PocetKroku, s.PocetKroku);
+        QVERIFY(r.Graf.ZeZaznamu());
       }
       // A changed state is always told; a resize alone waits for its drawing.
       if (r.Beh() != pred && p != QLatin1String("rozmer"))
