@@ -139,6 +139,27 @@ int Dilek(double Podil, int Dilku) {
   return static_cast<int>(std::clamp<ext>(k, 0, Dilku));
 }
 
+/// Watches the whole application for a shortcut, a mnemonic or an opening
+/// menu: they act without taking the focus from a spin box being edited, so
+/// what it shows is taken over first. Only the client area's own events
+/// reach the window's filter.
+class TStrazUprav : public QObject {
+ public:
+  TStrazUprav(QObject* Rodic, std::function<void()> Potvrd)
+      : QObject(Rodic), Potvrd_(std::move(Potvrd)) {}
+
+ protected:
+  bool eventFilter(QObject* Objekt, QEvent* Udalost) override {
+    if (Udalost->type() == QEvent::Shortcut ||
+        (Udalost->type() == QEvent::Show && qobject_cast<QMenu*>(Objekt)))
+      Potvrd_();
+    return false;
+  }
+
+ private:
+  std::function<void()> Potvrd_;
+};
+
 QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
   auto* p = new QFrame(Rodic);
   p->setObjectName(QString::fromLatin1(Jmeno));
@@ -189,7 +210,8 @@ TForm1::TForm1(QWidget* Rodic)
   VytvorOvladani();
   PrizpusobRozvrzeni();
   SledujUpravy();
-  qApp->installEventFilter(this);
+  StrazUprav_ = new TStrazUprav(this, [this] { PotvrdUpravy(); });
+  qApp->installEventFilter(StrazUprav_);
   Kurzor_ = new TKurzorGrafu(Klient_, Graf);
   Inicializuj();
   Form2_ = new TForm2(this);
@@ -199,7 +221,7 @@ TForm1::TForm1(QWidget* Rodic)
 }
 
 TForm1::~TForm1() {
-  qApp->removeEventFilter(this);
+  qApp->removeEventFilter(StrazUprav_);
   // QWidget's destructor still hides the window and moves the focus, and the
   // children's signals would reach handlers of a window already half gone.
   for (QObject* Dite : findChildren<QObject*>()) Dite->disconnect(this);
@@ -412,13 +434,16 @@ void TForm1::Inicializuj() {
 void TForm1::Simulace_letu() { Rizeni_.Tik(); }
 
 void TForm1::UkazUdajeLetu() {
-  NastavUdaj(EditVyska, Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky));
-  NastavUdaj(EditRychlost, Formatuj(Let.RychlostNova, FormatRychlosti));
-  NastavUdaj(EditZrychleni, Formatuj(Let.ZrychleniNove, FormatZrychleni));
-  NastavUdaj(EditObjem, Formatuj(Let.AktObjem, FormatObjemu));
-  NastavUdaj(EditTeplota, Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
+  // The lower panel's row laid out once for all its values.
+  oblakar::NastavUdaje({
+      {EditVyska, Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky)},
+      {EditRychlost, Formatuj(Let.RychlostNova, FormatRychlosti)},
+      {EditZrychleni, Formatuj(Let.ZrychleniNove, FormatZrychleni)},
+      {EditObjem, Formatuj(Let.AktObjem, FormatObjemu)},
+      {EditTeplota, Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty)},
+      {EditCas, Formatuj(Let.Cas, FormatCasu)},
+  });
   UkazVypoustenyObjem();
-  UkazCas();
   UkazZmenu();
 }
 
@@ -594,12 +619,7 @@ void TForm1::FormPaint(QPaintEvent* Udalost) {
 void TForm1::FormClose() { Rizeni_.Zavri(); }
 
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
-  // A shortcut, a mnemonic or an opening menu acts without taking the focus
-  // from a spin box being edited: what it shows is taken over first.
-  if (Udalost->type() == QEvent::Shortcut ||
-      (Udalost->type() == QEvent::Show && qobject_cast<QMenu*>(Objekt))) {
-    PotvrdUpravy();
-  }
+  // The client area's filter only: each of its resizes runs FormResize once.
   if (Objekt == Klient_) {
     if (Udalost->type() == QEvent::Resize) {
       FormResize();

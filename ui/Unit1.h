@@ -161,6 +161,8 @@ class TForm1 : public QWidget {
   /// NovyClick is inside the dialog's exec().
   bool DialogOtevren = false;
   QMenuBar* Nabidka_ = nullptr;
+  /// The application's filter that takes over the spin boxes' edits.
+  QObject* StrazUprav_ = nullptr;
   QMenu* MenuSoubor_ = nullptr;
   QMenu* MenuNapoveda_ = nullptr;
   QMenu* MenuGrafu_ = nullptr;

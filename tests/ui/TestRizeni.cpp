@@ -179,6 +179,19 @@ class TestRizeni : public QObject {
     QCOMPARE(oblakar::testy::StavTlacitek(Okno), QStringLiteral("0101111"));
     QCOMPARE(Okno.findChild<QLabel*>(QStringLiteral("LabelStav"))->text(), QStringLiteral("letí"));
   }
+
+  // A resize of the window redraws the plot once: the window filters only
+  // its client area's events (it was the application's filter too, and each
+  // resize ran FormResize and the whole redraw twice).
+  void ZmenaVelikostiKresliJednou() {
+    TForm1 Okno;
+    QVERIFY(oblakar::testy::UkazOkno(Okno, QSize(1000, 700)));
+    QSignalSpy Prekresleni(&Okno.Rizeni(), &TRizeniLetu::BehZmenen);
+    Okno.resize(oblakar::testy::VelikostOkna(Okno, QSize(1100, 760)));
+    QTRY_COMPARE(Okno.Klient()->size(), QSize(1100, 760));
+    QCoreApplication::processEvents();
+    QCOMPARE(Prekresleni.count(), 1);
+  }
 };
 
 QTEST_MAIN(TestRizeni)
