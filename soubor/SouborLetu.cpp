@@ -254,7 +254,7 @@ TCteniLetu RozeberLet(const QByteArray& Data) {
         cele(p, KObjemMax, INT32_MIN, INT32_MAX, s.Parametry.ObjemMax),
         cele(p, KHmotnost, INT32_MIN, INT32_MAX, s.Parametry.Hmotnost),
         cele(p, KTlak, INT32_MIN, INT32_MAX, s.Parametry.Tlak),
-        cele(o, KIntervalStartu, 10, 200, s.IntervalStartu), podil(o, KPodilOdhozu, s.PodilOdhozu),
+        cele(o, KIntervalStartu, NejmensiInterval, NejvetsiInterval, s.IntervalStartu), podil(o, KPodilOdhozu, s.PodilOdhozu),
         podil(o, KPodilVypusteni, s.PodilVypusteni),
         cele(o, KPocetKroku, 0, MaxKrokuLetu, s.PocetKroku)})
     if (!c.isEmpty()) return Chyba(c);
@@ -295,7 +295,8 @@ TCteniLetu RozeberLet(const QByteArray& Data) {
     if (z.Druh == TDruhZasahu::Vypusteni && !(z.Mnozstvi >= 0 && z.Mnozstvi <= 1))
       return Chyba(Tr(texty::ZasahPodil).arg(c).arg(text));
     if (z.Druh == TDruhZasahu::ZmenaIntervalu &&
-        !(z.Mnozstvi >= 10 && z.Mnozstvi <= 200 && z.Mnozstvi == std::trunc(z.Mnozstvi)))
+        !(z.Mnozstvi >= NejmensiInterval && z.Mnozstvi <= NejvetsiInterval &&
+          z.Mnozstvi == std::trunc(z.Mnozstvi)))
       return Chyba(Tr(texty::ZasahInterval).arg(c).arg(text));
     s.Zasahy.push_back(z);
   }

@@ -38,6 +38,7 @@
 
 using oblakar::Cele;
 using oblakar::NastavUdaj;
+using oblakar::NastavUdaje;
 using oblakar::Pevne;
 using oblakar::Popisek;
 using oblakar::TParametry;
@@ -197,7 +198,7 @@ TForm1::TForm1(QWidget* Rodic)
   Rozvrzeni->setMenuBar(Nabidka_);
   Klient_ = new QWidget(this);
   Klient_->setObjectName(QStringLiteral("Klient"));
-  Klient_->setMinimumSize(700, 560);
+  Klient_->setMinimumSize(oblakar::NejmensiKlient.Sirka, oblakar::NejmensiKlient.Vyska);
   Soubory_.NastavKlienta(Klient_);
   connect(&Soubory_, &oblakar::TSouboryOkna::Otevren, this, &TForm1::PoOtevreni);
   // The plot image and the panels cover the whole client area.
@@ -299,6 +300,17 @@ void TForm1::PoOtevreni(const oblakar::TSouborLetu& s) {
   UkazZmenu();
 }
 
+void TForm1::UkazUdajeStartu() {
+  NastavUdaje({
+      {EditVyska, QString::fromLatin1(UdajStartu)},
+      {EditRychlost, QString::fromLatin1(UdajStartu)},
+      {EditZrychleni, QString::fromLatin1(UdajStartu)},
+      {EditObjem, Formatuj(Let.AktObjem, FormatObjemu)},
+      {EditTeplota, QString::fromLatin1(TeplotaStartu)},
+  });
+  UkazVypoustenyObjem();
+}
+
 void TForm1::UkazUdajeOtevreneho() {
   if (Let.PocetKroku > 0) {
     // What the flight's last tick wrote: the interventions after it change
@@ -308,12 +320,7 @@ void TForm1::UkazUdajeOtevreneho() {
   } else {
     // As the new flight wrote them, with the volume as the records at step 0
     // left it.
-    NastavUdaj(EditVyska, QStringLiteral("0"));
-    NastavUdaj(EditRychlost, QStringLiteral("0"));
-    NastavUdaj(EditZrychleni, QStringLiteral("0"));
-    NastavUdaj(EditObjem, Text(Pevne(Let.AktObjem, 11, 2)));
-    NastavUdaj(EditTeplota, QStringLiteral("       20"));
-    UkazVypoustenyObjem();
+    UkazUdajeStartu();
   }
   // The remaining ballast as the last drop showed it: before the 10 kg
   // floor, which the read-out does not show.
@@ -343,7 +350,8 @@ void TForm1::VytvorOvladani() {
   EditZatez = Udaj(p, "EditZatez", 440, 32, 57);
   Popisek(p, "Label23", tr("kg"), 500, 34, PxJednotek, 27);
   Popisek(p, "Label8", tr("Časový interval řešení"), 528, 12, PxOkna, 112);
-  SpinEditInterval = Cislo(p, "SpinEditInterval", 8, 10, 200);
+  SpinEditInterval =
+      Cislo(p, "SpinEditInterval", 8, oblakar::NejmensiInterval, oblakar::NejvetsiInterval);
   Popisek(p, "Label12", tr("ms"), 692, 12, PxOkna);
 
   Popisek(p, "Label7", tr("Objem vypouštěného vodíku:"), 5, 44, PxOkna, 142);
@@ -495,17 +503,10 @@ void TForm1::NovyClick() {
   const TParametry p{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
   Rizeni_.NovyLet(p);
 
-  NastavUdaj(EditVyska, QStringLiteral("0"));
-  NastavUdaj(EditRychlost, QStringLiteral("0"));
-  NastavUdaj(EditZrychleni, QStringLiteral("0"));
-  NastavUdaj(EditObjem, Formatuj(Let.Objem0, FormatObjemu));
-  NastavUdaj(EditTeplota, QStringLiteral("       20"));
+  UkazUdajeStartu();
   EditZatez->setProperty("poznamka", QString());
   NastavUdaj(EditZatez, Formatuj(Let.Zatez, FormatZateze));
   UkazOdhazovanouHmotnost();
-  NastavUdaj(EditVypObjem,
-             CeleZaokrouhlene(static_cast<ext>(Let.Objem0) * static_cast<ext>(Let.PodilVypusteni),
-                              SirkaPodilu));
   UkazCas();
   UkazZmenu();
 }
@@ -721,12 +722,12 @@ void TForm1::PrizpusobRozvrzeni() {
 
   // The smallest client area shows every control of both panels whole (the
   // state's longer texts may be cut there, visibly).
-  int Sirka = 700;
+  int Sirka = oblakar::NejmensiKlient.Sirka;
   for (QWidget* Panel : {Panel1, Panel2}) {
     for (QObject* o : Panel->children()) {
       auto* w = qobject_cast<QWidget*>(o);
       if (w && !w->isWindow()) Sirka = std::max(Sirka, w->geometry().right() + 1 + OkrajPanelu);
     }
   }
-  Klient_->setMinimumSize(Sirka, 560);
+  Klient_->setMinimumSize(Sirka, oblakar::NejmensiKlient.Vyska);
 }

@@ -126,6 +126,8 @@ class TForm1 : public QWidget {
   void PoOtevreni(const oblakar::TSouborLetu& Soubor);
   /// A right click on the plot between the panels opens MenuGrafu.
   bool NabidkaNaGrafu(QContextMenuEvent* Udalost);
+  /// The lower panel's read-outs before a flight's first step.
+  void UkazUdajeStartu();
   /// The read-outs as the window showed them when the opened flight was saved.
   void UkazUdajeOtevreneho();
   void VytvorOvladani();
