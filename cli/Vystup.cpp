@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "plot/NulovePlatno.h"
 #include "plot/ObrazovePlatno.h"
 #include "plot/Pas.h"
 #include "plot/Png.h"
+#include "soubor/PreletLetu.h"
 #include "soubor/SouborLetu.h"
 #include "soubor/Ulozeni.h"
 
@@ -237,15 +237,15 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   const TRozmer rozmer = sObrazkem ? Volby.Rozmer : TRozmer{};
   const TPas pas = PasKlienta(rozmer.Sirka, rozmer.Vyska);
 
-  TNulovePlatno nulove;
-  std::unique_ptr<TObrazovePlatno> obraz;
+  // The flight off screen, as the window's exports fly it. Boxes in place
+  // of the text are no image of the flight.
+  if (sObrazkem && !NactiPisma()) {
+    Zprava(Chyby, ChybiPismo());
+    return KodChybaZapisu;
+  }
+  TPreletLetu prelet(rozmer.Sirka, rozmer.Vyska, sObrazkem);
+  const TObrazovePlatno* obraz = prelet.Obraz();
   if (sObrazkem) {
-    // Boxes in place of the text are no image of the flight.
-    if (!NactiPisma()) {
-      Zprava(Chyby, ChybiPismo());
-      return KodChybaZapisu;
-    }
-    obraz = std::make_unique<TObrazovePlatno>(pas, BarvaOkna);
     if (obraz->Obraz().isNull() || !ZbyvaPamet()) {
       Zprava(Chyby, QCoreApplication::translate("Vystup", "na obrázek %1x%2 nestačí paměť")
                         .arg(rozmer.Sirka)
@@ -253,12 +253,8 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
       return KodChybaZapisu;
     }
   }
-  TPlatno& platno = obraz ? static_cast<TPlatno&>(*obraz) : nulove;
-
-  TLet let;
-  TGraf graf(let, platno);
-  graf.Geometrie(rozmer.Sirka, rozmer.Vyska, VyskaHornihoPanelu, VyskaDolnihoPanelu);
-  graf.Dilky();
+  TLet& let = prelet.Let;
+  const TGraf& graf = prelet.Graf();
 
   // With an image nothing is written until the image is: running out of
   // memory on the way then leaves the output empty, not cut short.
@@ -271,8 +267,7 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   // A new flight, as the window starts one; its interventions are made live
   // between steps, as by the window's buttons (a file's records as the
   // window made them).
-  graf.VychoziRozsahy();
-  graf.Osy();
+  prelet.Zacni();
   bool posledniVypsan = true;
   ProletetPlan(let, *plan, Volby.MaxKroku, [&] {
     posledniVypsan = let.PocetKroku % Volby.Kazdy == 0;

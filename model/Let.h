@@ -30,6 +30,10 @@ inline constexpr double NejmensiZatez = 10;
 
 /// The solution interval a fresh window and a plan start with, ms.
 inline constexpr std::int32_t VychoziInterval = 100;
+/// The solution interval's range, ms: the window's field, the runner's
+/// options and the flight file all keep to it.
+inline constexpr std::int32_t NejmensiInterval = 10;
+inline constexpr std::int32_t NejvetsiInterval = 200;
 /// A drop's and a release's share, in twentieths: 2 of 20 at start-up (the
 /// window's track bars run over 0..20).
 inline constexpr std::int32_t VychoziDilekPodilu = 2;

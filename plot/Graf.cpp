@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "plot/Cisla.h"
 
@@ -358,6 +359,24 @@ void TGraf::PoKroku() {
   Useky(A, B);
 
   if (PiseKrokPopisek(a, b, Znacky)) PopiskyKroku(a, b, B, Znacky);
+}
+
+void TGraf::PrevezmiZaznam(const TGraf& Zdroj) {
+  Zaznam_ = Zdroj.Zaznam_;
+  PrevezmiRozsahy(Zdroj);
+}
+
+void TGraf::PrevezmiZaznam(TGraf&& Zdroj) {
+  Zaznam_ = std::move(Zdroj.Zaznam_);
+  PrevezmiRozsahy(Zdroj);
+}
+
+void TGraf::PrevezmiRozsahy(const TGraf& Zdroj) {
+  VyskaMaxKm = Zdroj.VyskaMaxKm;
+  VyskaMax = Zdroj.VyskaMax;
+  RychlostMax = Zdroj.RychlostMax;
+  RychlostMin = Zdroj.RychlostMin;
+  Dilky();
 }
 
 bool TGraf::ZaznamVRozsahu() const {

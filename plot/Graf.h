@@ -121,6 +121,12 @@ class TGraf final : public TPozorovatelLetu {
 
   /// What the plot has drawn of the flight since its last start.
   const TZaznamLetu& Zaznam() const { return Zaznam_; }
+  /// Takes another plot's record of a flight and the ranges it reached, with
+  /// the scales for this plot's geometry: the next redraw of a copy of that
+  /// flight draws from the record, as the other plot would, without flying
+  /// it again (an export of the window's flight, a file's checked flight).
+  void PrevezmiZaznam(const TGraf& Zdroj);
+  void PrevezmiZaznam(TGraf&& Zdroj);
   /// The last redraw drew from the record, not by replay.
   bool ZeZaznamu() const { return ZeZaznamu_; }
 
@@ -172,6 +178,8 @@ class TGraf final : public TPozorovatelLetu {
   bool ZaznamVRozsahu() const;
   /// The recorded flight: every step, label and warning in the live order.
   void KresliZaznam();
+  /// The other plot's ranges, with this plot's scales for them.
+  void PrevezmiRozsahy(const TGraf& Zdroj);
   /// Doubles the ranges the step's values left; false when a range would
   /// leave the 32-bit integers (the flight then fails).
   bool Rozsir();

@@ -314,7 +314,7 @@ TCteniLetu Rozeber(const char* Od, const char* Do) {
                            cele(objemMax, KObjemMax, INT32_MIN, INT32_MAX, s.Parametry.ObjemMax),
                            cele(hmotnost, KHmotnost, INT32_MIN, INT32_MAX, s.Parametry.Hmotnost),
                            cele(tlak, KTlak, INT32_MIN, INT32_MAX, s.Parametry.Tlak),
-                           cele(interval, KIntervalStartu, 10, 200, s.IntervalStartu),
+                           cele(interval, KIntervalStartu, NejmensiInterval, NejvetsiInterval, s.IntervalStartu),
                            podil(podilOdhozu, KPodilOdhozu, s.PodilOdhozu),
                            podil(podilVypusteni, KPodilVypusteni, s.PodilVypusteni),
                            cele(pocetKroku, KPocetKroku, 0, MaxKrokuLetu, s.PocetKroku)})
@@ -387,7 +387,7 @@ TCteniLetu Rozeber(const char* Od, const char* Do) {
       return false;
     }
     if (z.Druh == TDruhZasahu::ZmenaIntervalu &&
-        !(z.Mnozstvi >= 10 && z.Mnozstvi <= 200 && z.Mnozstvi == std::trunc(z.Mnozstvi))) {
+        !(z.Mnozstvi >= NejmensiInterval && z.Mnozstvi <= NejvetsiInterval && z.Mnozstvi == std::trunc(z.Mnozstvi))) {
       chyba = Tr(texty::ZasahInterval).arg(c).arg(textMnozstvi);
       return false;
     }
@@ -408,8 +408,9 @@ TCteniLetu RozeberLet(const QByteArray& Data) {
   }
 }
 
-QString OverLet(const TSouborLetu& s) {
-  TLet let;
+QString OverLet(const TSouborLetu& s, TLet* Let) {
+  TLet mistni;
+  TLet& let = Let ? *Let : mistni;
   const std::size_t provedeno = ProletetLet(let, s, s.PocetKroku);
   if (provedeno < s.Zasahy.size())
     return Tr(texty::ZasahPoKonci)
@@ -421,11 +422,11 @@ QString OverLet(const TSouborLetu& s) {
   return {};
 }
 
-TCteniLetu CtiLet(const QByteArray& Data) {
+TCteniLetu CtiLet(const QByteArray& Data, TLet* Let) {
   try {
     TCteniLetu r = Rozeber(Data.constData(), Data.constData() + Data.size());
     if (!r.Let) return r;
-    QString chyba = OverLet(*r.Let);
+    QString chyba = OverLet(*r.Let, Let);
     if (!chyba.isEmpty()) return Chyba(std::move(chyba));
     return r;
   } catch (const std::bad_alloc&) {
@@ -476,7 +477,7 @@ QString NeniSoubor(const struct stat& St, const QString& Jmeno) {
   return {};
 }
 
-TCteniLetu Otevri(const QString& Cesta) {
+TCteniLetu Otevri(const QString& Cesta, TLet* Let) {
   const QString jmeno = QFileInfo(Cesta).filePath();
   const QByteArray bajty = BajtyCesty(Cesta);
   const char* cesta = bajty.constData();
@@ -508,16 +509,16 @@ TCteniLetu Otevri(const QString& Cesta) {
   TCteniLetu r = Rozeber(data.data(), data.data() + precteno);
   if (!r.Let) return r;
   std::string().swap(data);
-  QString chyba = OverLet(*r.Let);
+  QString chyba = OverLet(*r.Let, Let);
   if (!chyba.isEmpty()) return Chyba(std::move(chyba));
   return r;
 }
 
 }  // namespace
 
-TCteniLetu OtevriLet(const QString& Cesta) {
+TCteniLetu OtevriLet(const QString& Cesta, TLet* Let) {
   try {
-    return Otevri(Cesta);
+    return Otevri(Cesta, Let);
   } catch (const std::bad_alloc&) {
     return BezPameti(Tr(texty::NestaciPametSouboru).arg(QFileInfo(Cesta).filePath()));
   }

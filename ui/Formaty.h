@@ -24,6 +24,11 @@ inline constexpr TFormat FormatTeploty{8, 2};    // °C
 inline constexpr TFormat FormatZateze{11, 0};    // kg, the remaining ballast
 inline constexpr int SirkaPodilu = 8;            // kg or m^3 a drop or a release takes
 
+/// What the altitude, velocity and acceleration read-outs show before a
+/// flight's first step, and the temperature's read-out then.
+inline constexpr const char* UdajStartu = "0";
+inline constexpr const char* TeplotaStartu = "       20";
+
 /// A value a numerical failure has left undefined reads "chyba".
 inline QString Formatuj(long double x, TFormat f) {
   return std::isfinite(x) ? QString::fromStdString(Pevne(x, f.Sirka, f.Desetin))

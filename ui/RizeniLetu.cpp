@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
+#include <utility>
 
 #include "plot/Pas.h"
-#include "soubor/SouborLetu.h"
+#include "soubor/PreletLetu.h"
 
 namespace oblakar {
 
@@ -149,12 +150,13 @@ void TRizeniLetu::NovyLet(const TParametry& p) {
   NastavBeh(Casovac_->isActive() ? TBeh::Leti : TBeh::Pripraven);
 }
 
-void TRizeniLetu::Otevri(const TSouborLetu& Soubor) {
+void TRizeniLetu::Otevri(TPreletLetu& Prelet) {
   Casovac_->stop();
-  // The flight as a new flight from the file's start, redrawn to its step
-  // count: the redraw widens the ranges as the live flight did.
-  VlozDoLetu(Let, Soubor);
-  Graf.VychoziRozsahy();
+  // The flight and the ranges it widened as the check flew it live; a copy
+  // of a flight carries no observer, so the plot watches it again.
+  Let = Prelet.Let;
+  Let.NastavPozorovatele(&Graf);
+  Graf.PrevezmiZaznam(std::move(Prelet.Graf()));
   Graf.Prekresli();
   if (Let.LetSkoncil())
     Ukonci();

@@ -16,7 +16,7 @@ class QTimer;
 
 namespace oblakar {
 
-struct TSouborLetu;
+class TPreletLetu;
 
 /// Where a flight is between the window's commands.
 enum class TBeh : std::uint8_t {
@@ -90,8 +90,10 @@ class TRizeniLetu : public QObject {
   /// A new flight from the dialog's parameters: default ranges, the empty
   /// plot; ready, or flying on if the timer runs.
   void NovyLet(const TParametry& p);
-  /// The flight as a file holds it, stopped, redrawn; over, or paused.
-  void Otevri(const TSouborLetu& Soubor);
+  /// Takes a file's flight as its check flew it (with the record its plot
+  /// made, Prelet is left without it), stopped, drawn from that record; over,
+  /// or paused.
+  void Otevri(TPreletLetu& Prelet);
 
   /// A new client area: a flying flight pauses; the plot takes its new
   /// geometry and scales, the image its new band at the screen's ratio.

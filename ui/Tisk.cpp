@@ -157,13 +157,15 @@ double Udaje(QPainter& m, double x, double y, double w,
   return y;
 }
 
-void Graf(QPainter& m, const QRectF& Cil, const TLet& Let) {
+void Graf(QPainter& m, const QRectF& Cil, const TLet& Let, const TGraf* Zdroj) {
   TMalirovePlatno Platno(PasKlienta(SirkaKlienta, VyskaKlienta), Cil, TloustkaCar);
-  // A copy of the flight replayed onto the page, never the window's plot.
+  // A copy of the flight drawn onto the page, never the window's plot: from
+  // the window's record where it holds the flight, else replayed.
   TLet Kopie = Let;
   TGraf g(Kopie, Platno);
   g.Geometrie(SirkaKlienta, VyskaKlienta, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   g.Dilky();
+  if (Zdroj) g.PrevezmiZaznam(*Zdroj);
   g.Prekresli();
   Platno.Dokonci(m);
   m.setPen(QPen(Seda, 0.6));
@@ -258,7 +260,8 @@ void Denik(QPainter& m, double y, double Dole, const TLet& Let) {
 
 }  // namespace
 
-void KresliZpravu(QPainter& m, const QRectF& Stranka, const TLet& Let, QDate Den) {
+void KresliZpravu(QPainter& m, const QRectF& Stranka, const TLet& Let, QDate Den,
+                  const TGraf* Zdroj) {
   m.save();
   const double k = std::min(Stranka.width() / SirkaStranky, Stranka.height() / VyskaStranky);
   m.translate(Stranka.topLeft() + QPointF((Stranka.width() - SirkaStranky * k) / 2, 0));
@@ -284,7 +287,7 @@ void KresliZpravu(QPainter& m, const QRectF& Stranka, const TLet& Let, QDate Den
   // The plot and its key.
   const TPas Pas = PasKlienta(SirkaKlienta, VyskaKlienta);
   const double VyskaGrafu = SirkaGrafu * Pas.Vyska / Pas.Sirka;
-  Graf(m, QRectF(0, NahoreGrafu, SirkaGrafu, VyskaGrafu), Let);
+  Graf(m, QRectF(0, NahoreGrafu, SirkaGrafu, VyskaGrafu), Let, Zdroj);
   Klic(m, 0, NahoreGrafu + VyskaGrafu + 3);
 
   // Beside it: the start and the end.
@@ -333,11 +336,11 @@ QPageLayout Rozvrzeni() {
 }
 
 // Paints the report onto the device's paintable area, in points.
-void NaZarizeni(QPainter& m, const TLet& Let, QDate Den) {
+void NaZarizeni(QPainter& m, const TLet& Let, QDate Den, const TGraf* Zdroj) {
   const QPaintDevice& z = *m.device();
   const double k = z.logicalDpiX() / 72.0;
   m.scale(k, k);
-  KresliZpravu(m, QRectF(0, 0, z.width() / k, z.height() / k), Let, Den);
+  KresliZpravu(m, QRectF(0, 0, z.width() / k, z.height() / k), Let, Den, Zdroj);
 }
 
 }  // namespace
@@ -359,7 +362,7 @@ namespace {
 // The report as a one-page PDF built in memory.
 QByteArray Pdf(const QPageLayout& Rozvrzeni_, int Rozliseni, const QString& Titulek,
                const QString& Tvurce, QPagedPaintDevice::PdfVersion Verze, const TLet& Let,
-               QDate Den) {
+               QDate Den, const TGraf* Zdroj) {
   QByteArray Data;
   QBuffer b(&Data);
   b.open(QIODevice::WriteOnly);
@@ -372,7 +375,7 @@ QByteArray Pdf(const QPageLayout& Rozvrzeni_, int Rozliseni, const QString& Titu
     w.setCreator(Tvurce);
     QPainter m;
     if (!m.begin(&w)) return {};
-    NaZarizeni(m, Let, Den);
+    NaZarizeni(m, Let, Den, Zdroj);
     if (!m.end()) return {};
   }
   return Data;
@@ -380,14 +383,14 @@ QByteArray Pdf(const QPageLayout& Rozvrzeni_, int Rozliseni, const QString& Titu
 
 }  // namespace
 
-QByteArray PdfLetu(const TLet& Let, QDate Den) {
+QByteArray PdfLetu(const TLet& Let, QDate Den, const TGraf* Zdroj) {
   return Pdf(Rozvrzeni(), 0, Tr(QT_TRANSLATE_NOOP("TTisk", "Let vodíkového balónu")),
-             QStringLiteral("Oblakar"), QPagedPaintDevice::PdfVersion_1_4, Let, Den);
+             QStringLiteral("Oblakar"), QPagedPaintDevice::PdfVersion_1_4, Let, Den, Zdroj);
 }
 
-QByteArray PdfTiskarny(const QPrinter& Tiskarna, const TLet& Let, QDate Den) {
+QByteArray PdfTiskarny(const QPrinter& Tiskarna, const TLet& Let, QDate Den, const TGraf* Zdroj) {
   return Pdf(Tiskarna.pageLayout(), Tiskarna.resolution(), Tiskarna.docName(), Tiskarna.creator(),
-             Tiskarna.pdfVersion(), Let, Den);
+             Tiskarna.pdfVersion(), Let, Den, Zdroj);
 }
 
 void NastavTiskarnu(QPrinter& Tiskarna) {
@@ -396,10 +399,10 @@ void NastavTiskarnu(QPrinter& Tiskarna) {
   Tiskarna.setCreator(QStringLiteral("Oblakar"));
 }
 
-bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Den) {
+bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Den, const TGraf* Zdroj) {
   QPainter m;
   if (!m.begin(&Tiskarna)) return false;
-  NaZarizeni(m, Let, Den);
+  NaZarizeni(m, Let, Den, Zdroj);
   return m.end();
 }
 
@@ -410,8 +413,8 @@ QString UlozPdf(const QString& Cesta, const QByteArray& Data) {
 
 }  // namespace oblakar
 
-TTiskOkna::TTiskOkna(QWidget* Okno, const oblakar::TLet& Let)
-    : QObject(Okno), Okno_(Okno), Let_(Let) {
+TTiskOkna::TTiskOkna(QWidget* Okno, const oblakar::TLet& Let, const oblakar::TGraf* Graf)
+    : QObject(Okno), Okno_(Okno), Let_(Let), Graf_(Graf) {
   AkceTisk_ = new QAction(tr("&Tisk…"), Okno);
   AkceTisk_->setObjectName(QStringLiteral("AkceTisk"));
   // Some platforms (the offscreen one among them) bind no key to Print.
@@ -458,11 +461,11 @@ void TTiskOkna::Tiskni() {
   // saves it, so a failed write keeps the earlier file and names its cause.
   if (!p.outputFileName().isEmpty()) {
     const QString Chyba =
-        oblakar::UlozPdf(p.outputFileName(), oblakar::PdfTiskarny(p, Let_, Dnes()));
+        oblakar::UlozPdf(p.outputFileName(), oblakar::PdfTiskarny(p, Let_, Dnes(), Graf_));
     if (!Chyba.isEmpty()) OznamChybu(Chyba);
     return;
   }
-  if (!oblakar::VytiskniLet(p, Let_, Dnes()))
+  if (!oblakar::VytiskniLet(p, Let_, Dnes(), Graf_))
     OznamChybu(tr("Tisk se nepodařilo spustit: tiskárna není dostupná."));
 }
 
@@ -474,7 +477,7 @@ bool TTiskOkna::ExportujPdf() {
   QString Cesta = VyberSouborPdf();
   if (Cesta.isEmpty()) return false;
   if (QFileInfo(Cesta).suffix().isEmpty()) Cesta += QStringLiteral(".pdf");
-  const QString Chyba = oblakar::UlozPdf(Cesta, oblakar::PdfLetu(Let_, Dnes()));
+  const QString Chyba = oblakar::UlozPdf(Cesta, oblakar::PdfLetu(Let_, Dnes(), Graf_));
   if (!Chyba.isEmpty()) {
     OznamChybu(Chyba);
     return false;

@@ -1,8 +1,10 @@
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,21 +19,26 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "plot/Cisla.h"
+#include "soubor/SouborLetu.h"
 #include "ui/CiselnePole.h"
 #include "ui/Formaty.h"
 #include "ui/KurzorGrafu.h"
 #include "ui/Popisek.h"
+#include "ui/SouboryOkna.h"
 #include "ui/Tisk.h"
 #include "ui/Udaj.h"
 #include "ui/Unit2.h"
 
 using oblakar::Cele;
 using oblakar::NastavUdaj;
+using oblakar::NastavUdaje;
 using oblakar::Pevne;
 using oblakar::Popisek;
 using oblakar::TParametry;
@@ -127,6 +134,33 @@ double Podil(const QSlider* s) {
   return static_cast<double>(static_cast<ext>(s->value()) / static_cast<ext>(s->maximum()));
 }
 
+/// The position k of 0..Dilku nearest to the share k / Dilku.
+int Dilek(double Podil, int Dilku) {
+  const ext k = std::nearbyint(static_cast<ext>(Podil) * Dilku);
+  return static_cast<int>(std::clamp<ext>(k, 0, Dilku));
+}
+
+/// Watches the whole application for a shortcut, a mnemonic or an opening
+/// menu: they act without taking the focus from a spin box being edited, so
+/// what it shows is taken over first. Only the client area's own events
+/// reach the window's filter.
+class TStrazUprav : public QObject {
+ public:
+  TStrazUprav(QObject* Rodic, std::function<void()> Potvrd)
+      : QObject(Rodic), Potvrd_(std::move(Potvrd)) {}
+
+ protected:
+  bool eventFilter(QObject* Objekt, QEvent* Udalost) override {
+    if (Udalost->type() == QEvent::Shortcut ||
+        (Udalost->type() == QEvent::Show && qobject_cast<QMenu*>(Objekt)))
+      Potvrd_();
+    return false;
+  }
+
+ private:
+  std::function<void()> Potvrd_;
+};
+
 QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
   auto* p = new QFrame(Rodic);
   p->setObjectName(QString::fromLatin1(Jmeno));
@@ -141,11 +175,14 @@ QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
 TForm1::TForm1(QWidget* Rodic)
     : QWidget(Rodic),
       Rizeni_(SirkaNavrhu, VyskaNavrhu, BarvaOkna(), this),
+      Soubory_(this, Rizeni_),
       Let(Rizeni_.Let),
       Platno(Rizeni_.Platno),
       Graf(Rizeni_.Graf),
       Kolikrat(Rizeni_.Kolikrat),
-      Zavirani(Rizeni_.Graf.Zavirani) {
+      Zavirani(Rizeni_.Graf.Zavirani),
+      VyberSoubor(Soubory_.VyberSoubor),
+      Upozorni(Soubory_.Upozorni) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Oblakar"));
   QFont f = font();
@@ -161,7 +198,9 @@ TForm1::TForm1(QWidget* Rodic)
   Rozvrzeni->setMenuBar(Nabidka_);
   Klient_ = new QWidget(this);
   Klient_->setObjectName(QStringLiteral("Klient"));
-  Klient_->setMinimumSize(700, 560);
+  Klient_->setMinimumSize(oblakar::NejmensiKlient.Sirka, oblakar::NejmensiKlient.Vyska);
+  Soubory_.NastavKlienta(Klient_);
+  connect(&Soubory_, &oblakar::TSouboryOkna::Otevren, this, &TForm1::PoOtevreni);
   // The plot image and the panels cover the whole client area.
   Klient_->setAttribute(Qt::WA_OpaquePaintEvent);
   Klient_->installEventFilter(this);
@@ -172,7 +211,8 @@ TForm1::TForm1(QWidget* Rodic)
   VytvorOvladani();
   PrizpusobRozvrzeni();
   SledujUpravy();
-  qApp->installEventFilter(this);
+  StrazUprav_ = new TStrazUprav(this, [this] { PotvrdUpravy(); });
+  qApp->installEventFilter(StrazUprav_);
   Kurzor_ = new TKurzorGrafu(Klient_, Graf);
   Inicializuj();
   Form2_ = new TForm2(this);
@@ -182,7 +222,7 @@ TForm1::TForm1(QWidget* Rodic)
 }
 
 TForm1::~TForm1() {
-  qApp->removeEventFilter(this);
+  qApp->removeEventFilter(StrazUprav_);
   // QWidget's destructor still hides the window and moves the focus, and the
   // children's signals would reach handlers of a window already half gone.
   for (QObject* Dite : findChildren<QObject*>()) Dite->disconnect(this);
@@ -196,7 +236,7 @@ void TForm1::VytvorNabidku() {
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
   VytvorNabidkuSouboru();
   MenuSoubor_->addSeparator();
-  Tisk_ = new TTiskOkna(this, Let);
+  Tisk_ = new TTiskOkna(this, Let, &Graf);
   Tisk_->PridejDoNabidky(MenuSoubor_);
   addAction(Tisk_->AkceTisk());
   MenuSoubor_->addSeparator();
@@ -212,6 +252,86 @@ void TForm1::VytvorNabidku() {
   addAction(Konec);
 
   VytvorNapovedu();
+}
+
+void TForm1::VytvorNabidkuSouboru() {
+  const oblakar::TSouboryOkna& s = Soubory_;
+  MenuSoubor_->addAction(s.AkceOtevrit());
+  MenuSoubor_->addAction(s.AkceUlozit());
+  MenuSoubor_->addSeparator();
+  for (QAction* a : {s.AkceCsv(), s.AkcePng(), s.AkceKopirovat()}) MenuSoubor_->addAction(a);
+  // The shortcuts work wherever the focus is in the window; a text field
+  // with the focus keeps Ctrl+C for its own text.
+  for (QAction* a :
+       {s.AkceOtevrit(), s.AkceUlozit(), s.AkceCsv(), s.AkcePng(), s.AkceKopirovat()})
+    addAction(a);
+
+  MenuGrafu_ = new QMenu(this);
+  MenuGrafu_->setObjectName(QStringLiteral("MenuGrafu"));
+  for (QAction* a : {s.AkceCsv(), s.AkcePng(), s.AkceKopirovat()}) MenuGrafu_->addAction(a);
+}
+
+bool TForm1::NabidkaNaGrafu(QContextMenuEvent* Udalost) {
+  const int y = Udalost->pos().y();
+  if (y < VyskaPanelu1 || y >= Klient_->height() - VyskaPanelu2) return false;
+  MenuGrafu_->popup(Udalost->globalPos());
+  return true;
+}
+
+void TForm1::PoOtevreni(const oblakar::TSouborLetu& s) {
+  // The dialog keeps the file's parameters for the next new flight.
+  Form2_->NastavObjem(s.Parametry.Objem);
+  Form2_->NastavObjemMax(s.Parametry.ObjemMax);
+  Form2_->NastavHmotnost(s.Parametry.Hmotnost);
+  Form2_->NastavTlak(s.Parametry.Tlak);
+  PrvniSpusteni = false;
+  DialogNaplnen = true;
+
+  SpinEditInterval->setValue(Let.IntervalReseni);
+  // The sliders at the nearest twentieth, without their handlers: the flight
+  // keeps the file's exact shares.
+  for (auto [Posuvnik, Podil_] :
+       {std::pair{TrackBarHmotnost, s.PodilOdhozu}, std::pair{TrackBarObjem, s.PodilVypusteni}}) {
+    const QSignalBlocker b(Posuvnik);
+    Posuvnik->setValue(Dilek(Podil_, Posuvnik->maximum()));
+  }
+  UkazUdajeOtevreneho();
+  UkazCas();
+  UkazZmenu();
+}
+
+void TForm1::UkazUdajeStartu() {
+  NastavUdaje({
+      {EditVyska, QString::fromLatin1(UdajStartu)},
+      {EditRychlost, QString::fromLatin1(UdajStartu)},
+      {EditZrychleni, QString::fromLatin1(UdajStartu)},
+      {EditObjem, Formatuj(Let.AktObjem, FormatObjemu)},
+      {EditTeplota, QString::fromLatin1(TeplotaStartu)},
+  });
+  UkazVypoustenyObjem();
+}
+
+void TForm1::UkazUdajeOtevreneho() {
+  if (Let.PocetKroku > 0) {
+    // What the flight's last tick wrote: the interventions after it change
+    // none of the tick's values but the volume, which the tick shows as it
+    // stands.
+    UkazUdajeLetu();
+  } else {
+    // As the new flight wrote them, with the volume as the records at step 0
+    // left it.
+    UkazUdajeStartu();
+  }
+  // The remaining ballast as the last drop showed it: before the 10 kg
+  // floor, which the read-out does not show.
+  const double ukazana = Let.UkazanaZatez();
+  EditZatez->setProperty("poznamka",
+                         ukazana != Let.Zatez
+                             ? tr("Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.")
+                                   .arg(Text(Pevne(Let.Zatez, 0, 0)))
+                             : QString());
+  NastavUdaj(EditZatez, Text(Pevne(ukazana, 11, 0)));
+  UkazOdhazovanouHmotnost();
 }
 
 void TForm1::VytvorOvladani() {
@@ -230,7 +350,8 @@ void TForm1::VytvorOvladani() {
   EditZatez = Udaj(p, "EditZatez", 440, 32, 57);
   Popisek(p, "Label23", tr("kg"), 500, 34, PxJednotek, 27);
   Popisek(p, "Label8", tr("Časový interval řešení"), 528, 12, PxOkna, 112);
-  SpinEditInterval = Cislo(p, "SpinEditInterval", 8, 10, 200);
+  SpinEditInterval =
+      Cislo(p, "SpinEditInterval", 8, oblakar::NejmensiInterval, oblakar::NejvetsiInterval);
   Popisek(p, "Label12", tr("ms"), 692, 12, PxOkna);
 
   Popisek(p, "Label7", tr("Objem vypouštěného vodíku:"), 5, 44, PxOkna, 142);
@@ -321,13 +442,16 @@ void TForm1::Inicializuj() {
 void TForm1::Simulace_letu() { Rizeni_.Tik(); }
 
 void TForm1::UkazUdajeLetu() {
-  NastavUdaj(EditVyska, Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky));
-  NastavUdaj(EditRychlost, Formatuj(Let.RychlostNova, FormatRychlosti));
-  NastavUdaj(EditZrychleni, Formatuj(Let.ZrychleniNove, FormatZrychleni));
-  NastavUdaj(EditObjem, Formatuj(Let.AktObjem, FormatObjemu));
-  NastavUdaj(EditTeplota, Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
+  // The lower panel's row laid out once for all its values.
+  oblakar::NastavUdaje({
+      {EditVyska, Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky)},
+      {EditRychlost, Formatuj(Let.RychlostNova, FormatRychlosti)},
+      {EditZrychleni, Formatuj(Let.ZrychleniNove, FormatZrychleni)},
+      {EditObjem, Formatuj(Let.AktObjem, FormatObjemu)},
+      {EditTeplota, Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty)},
+      {EditCas, Formatuj(Let.Cas, FormatCasu)},
+  });
   UkazVypoustenyObjem();
-  UkazCas();
   UkazZmenu();
 }
 
@@ -379,17 +503,10 @@ void TForm1::NovyClick() {
   const TParametry p{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
   Rizeni_.NovyLet(p);
 
-  NastavUdaj(EditVyska, QStringLiteral("0"));
-  NastavUdaj(EditRychlost, QStringLiteral("0"));
-  NastavUdaj(EditZrychleni, QStringLiteral("0"));
-  NastavUdaj(EditObjem, Formatuj(Let.Objem0, FormatObjemu));
-  NastavUdaj(EditTeplota, QStringLiteral("       20"));
+  UkazUdajeStartu();
   EditZatez->setProperty("poznamka", QString());
   NastavUdaj(EditZatez, Formatuj(Let.Zatez, FormatZateze));
   UkazOdhazovanouHmotnost();
-  NastavUdaj(EditVypObjem,
-             CeleZaokrouhlene(static_cast<ext>(Let.Objem0) * static_cast<ext>(Let.PodilVypusteni),
-                              SirkaPodilu));
   UkazCas();
   UkazZmenu();
 }
@@ -503,12 +620,7 @@ void TForm1::FormPaint(QPaintEvent* Udalost) {
 void TForm1::FormClose() { Rizeni_.Zavri(); }
 
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
-  // A shortcut, a mnemonic or an opening menu acts without taking the focus
-  // from a spin box being edited: what it shows is taken over first.
-  if (Udalost->type() == QEvent::Shortcut ||
-      (Udalost->type() == QEvent::Show && qobject_cast<QMenu*>(Objekt))) {
-    PotvrdUpravy();
-  }
+  // The client area's filter only: each of its resizes runs FormResize once.
   if (Objekt == Klient_) {
     if (Udalost->type() == QEvent::Resize) {
       FormResize();
@@ -610,12 +722,12 @@ void TForm1::PrizpusobRozvrzeni() {
 
   // The smallest client area shows every control of both panels whole (the
   // state's longer texts may be cut there, visibly).
-  int Sirka = 700;
+  int Sirka = oblakar::NejmensiKlient.Sirka;
   for (QWidget* Panel : {Panel1, Panel2}) {
     for (QObject* o : Panel->children()) {
       auto* w = qobject_cast<QWidget*>(o);
       if (w && !w->isWindow()) Sirka = std::max(Sirka, w->geometry().right() + 1 + OkrajPanelu);
     }
   }
-  Klient_->setMinimumSize(Sirka, 560);
+  Klient_->setMinimumSize(Sirka, oblakar::NejmensiKlient.Vyska);
 }

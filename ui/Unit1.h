@@ -11,6 +11,7 @@
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
 #include "ui/RizeniLetu.h"
+#include "ui/SouboryOkna.h"
 
 class QAction;
 class QCheckBox;
@@ -31,8 +32,9 @@ class TTiskOkna;
 class TForm1 : public QWidget {
   Q_OBJECT
 
-  // First: the names below refer into it.
+  // First: the names below refer into them.
   oblakar::TRizeniLetu Rizeni_;
+  oblakar::TSouboryOkna Soubory_;
 
  public:
   static constexpr int VyskaPanelu1 = oblakar::VyskaHornihoPanelu;
@@ -91,36 +93,23 @@ class TForm1 : public QWidget {
   void FormPaint(QPaintEvent* Udalost);
   void FormClose();
 
-  // Flight files and exports (ui/Soubory.cpp).
-
-  /// What the file chooser is asked for.
-  enum class TVolbaSouboru { OtevritLet, UlozitLet, UlozitCsv, UlozitPng };
-  /// Asks for a path; empty when the user gives none. A file dialog unless
-  /// a test puts its own chooser here.
-  std::function<QString(TVolbaSouboru)> VyberSoubor;
-  /// Tells the user why something failed (title, text): a warning box unless
-  /// a test listens instead.
-  std::function<void(const QString&, const QString&)> Upozorni;
+  // Flight files and exports: the window's TSouboryOkna (ui/SouboryOkna.h).
+  oblakar::TSouboryOkna& Soubory() { return Soubory_; }
+  using TVolbaSouboru = oblakar::TSouboryOkna::TVolbaSouboru;
+  /// Its chooser and its messages, replaceable by tests.
+  std::function<QString(TVolbaSouboru)>& VyberSoubor;
+  std::function<void(const QString&, const QString&)>& Upozorni;
 
   /// Opens a flight file: the flight, the plot, the read-outs, the sliders and
   /// the dialog's fields as when it was saved, the flight stopped. A bad file
   /// is reported and leaves the current flight as it was.
-  bool OtevriSoubor(const QString& Cesta);
-  /// Saves the current flight.
-  bool UlozSoubor(const QString& Cesta);
-  /// Every step of the current flight as the runner's CSV.
-  bool UlozCsv(const QString& Cesta);
-  /// The plot as the runner draws the current flight for this client size.
-  bool UlozPng(const QString& Cesta);
+  bool OtevriSoubor(const QString& Cesta) { return Soubory_.OtevriSoubor(Cesta); }
+  bool UlozSoubor(const QString& Cesta) { return Soubory_.UlozSoubor(Cesta); }
+  bool UlozCsv(const QString& Cesta) { return Soubory_.UlozCsv(Cesta); }
+  bool UlozPng(const QString& Cesta) { return Soubory_.UlozPng(Cesta); }
   /// ChybiPismo (if given): whether a text lacked its glyphs (no font).
-  QImage ObrazLetu(bool* ChybiPismo = nullptr) const;
-  void KopirujGraf();
-
-  // The menu items: the chooser, then the above.
-  void OtevritClick();
-  void UlozitClick();
-  void CsvClick();
-  void PngClick();
+  QImage ObrazLetu(bool* ChybiPismo = nullptr) const { return Soubory_.ObrazLetu(ChybiPismo); }
+  void KopirujGraf() { Soubory_.KopirujGraf(); }
 
   /// The plot's context menu (the export items).
   QMenu* MenuGrafu() const { return MenuGrafu_; }
@@ -133,9 +122,13 @@ class TForm1 : public QWidget {
  private:
   void VytvorNabidku();
   void VytvorNabidkuSouboru();
-  QString VyberSouborDialogem(TVolbaSouboru Volba);
+  /// An opened file's settings: the dialog's fields, the interval, the
+  /// sliders and the read-outs as when it was saved.
+  void PoOtevreni(const oblakar::TSouborLetu& Soubor);
   /// A right click on the plot between the panels opens MenuGrafu.
   bool NabidkaNaGrafu(QContextMenuEvent* Udalost);
+  /// The lower panel's read-outs before a flight's first step.
+  void UkazUdajeStartu();
   /// The read-outs as the window showed them when the opened flight was saved.
   void UkazUdajeOtevreneho();
   void VytvorOvladani();
@@ -171,13 +164,11 @@ class TForm1 : public QWidget {
   /// NovyClick is inside the dialog's exec().
   bool DialogOtevren = false;
   QMenuBar* Nabidka_ = nullptr;
+  /// The application's filter that takes over the spin boxes' edits.
+  QObject* StrazUprav_ = nullptr;
   QMenu* MenuSoubor_ = nullptr;
   QMenu* MenuNapoveda_ = nullptr;
   QMenu* MenuGrafu_ = nullptr;
-  /// The last flight file opened or saved: the choosers start from it.
-  QString PosledniSoubor;
-  /// An export is running (its progress dialog lets events through).
-  bool Vyvazim = false;
   TTiskOkna* Tisk_ = nullptr;
   QWidget* Klient_ = nullptr;
   QFrame* Panel1 = nullptr;

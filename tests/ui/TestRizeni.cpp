@@ -2,6 +2,7 @@
 // state text, and the run state after the commands, with and without the
 // window above it.
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -9,8 +10,10 @@
 
 #include "OknoTestu.h"
 #include "scenarios/Scenare.h"
+#include "soubor/PreletLetu.h"
 #include "soubor/SouborLetu.h"
 #include "ui/RizeniLetu.h"
+#include "ui/Udaj.h"
 #include "ui/Unit1.h"
 
 using oblakar::TBeh;
@@ -145,8 +148,12 @@ class TestRizeni : public QObject {
           s.PocetKroku = 120;
           s.Zasahy = {{oblakar::TDruhZasahu::Odhod, 150, 100, 0}};
         }
-        r.Otevri(s);
+        oblakar::TPreletLetu prelet(1000, 700, false);
+        prelet.Zacni();
+        QVERIFY(oblakar::OverLet(s, &prelet.Let).isEmpty());
+        r.Otevri(prelet);
         QCOMPARE(r.Let.PocetKroku, s.PocetKroku);
+        QVERIFY(r.Graf.ZeZaznamu());
       }
       // A changed state is always told; a resize alone waits for its drawing.
       if (r.Beh() != pred && p != QLatin1String("rozmer"))
@@ -173,6 +180,72 @@ class TestRizeni : public QObject {
     Okno.Rizeni().Casovac()->start();
     QCOMPARE(oblakar::testy::StavTlacitek(Okno), QStringLiteral("0101111"));
     QCOMPARE(Okno.findChild<QLabel*>(QStringLiteral("LabelStav"))->text(), QStringLiteral("letí"));
+  }
+
+  // A resize of the window redraws the plot once: the window filters only
+  // its client area's events (it was the application's filter too, and each
+  // resize ran FormResize and the whole redraw twice).
+  void ZmenaVelikostiKresliJednou() {
+    TForm1 Okno;
+    QVERIFY(oblakar::testy::UkazOkno(Okno, QSize(1000, 700)));
+    QSignalSpy Prekresleni(&Okno.Rizeni(), &TRizeniLetu::BehZmenen);
+    Okno.resize(oblakar::testy::VelikostOkna(Okno, QSize(1100, 760)));
+    QTRY_COMPARE(Okno.Klient()->size(), QSize(1100, 760));
+    QCoreApplication::processEvents();
+    QCOMPARE(Prekresleni.count(), 1);
+  }
+
+  // A tick's read-outs set together lay the row out as setting them one by
+  // one did: the same places, texts and tooltips, values that grow into the
+  // free room and values cut where there is none.
+  void UdajeNajednou_data() {
+    QTest::addColumn<QStringList>("Hodnoty");  // height, velocity, acceleration, volume, temperature, time
+    QTest::newRow("a tick") << QStringList{"   0.13", "   26.61", "     0.02", "   20342.88",
+                                           "   19.18", "    5.0"};
+    QTest::newRow("wide values")
+        << QStringList{"123456789.12", "-98765432.10", "chyba", "1234567890123.00", "-273.00",
+                       "99999999.9"};
+    QTest::newRow("far too wide") << QStringList{QString(60, QLatin1Char('9')), "1", "2",
+                                                 QString(80, QLatin1Char('8')), "3", "4"};
+  }
+
+  void UdajeNajednou() {
+    QFETCH(QStringList, Hodnoty);
+    const char* Pole[] = {"EditVyska",  "EditRychlost", "EditZrychleni",
+                          "EditObjem", "EditTeplota",  "EditCas"};
+    TForm1 Jednotlive, Najednou;
+    for (TForm1* o : {&Jednotlive, &Najednou})
+      QVERIFY(oblakar::testy::UkazOkno(*o, QSize(1000, 700)));
+    const auto pole = [&](TForm1& o, int i) {
+      return oblakar::testy::Prvek<QLineEdit>(o, Pole[i]);
+    };
+    for (int i = 0; i < 6; ++i) oblakar::NastavUdaj(pole(Jednotlive, i), Hodnoty[i]);
+    oblakar::NastavUdaje({{pole(Najednou, 0), Hodnoty[0]},
+                          {pole(Najednou, 1), Hodnoty[1]},
+                          {pole(Najednou, 2), Hodnoty[2]},
+                          {pole(Najednou, 3), Hodnoty[3]},
+                          {pole(Najednou, 4), Hodnoty[4]},
+                          {pole(Najednou, 5), Hodnoty[5]}});
+    const auto radek = [](TForm1& o) {
+      QStringList r;
+      for (QWidget* w : oblakar::testy::Prvek<QWidget>(o, "Panel2")->findChildren<QWidget*>(
+               QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        QString t;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) t = e->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) t = l->text();
+        r << QStringLiteral("%1 %2,%3 %4x%5 [%6] {%7}")
+                 .arg(w->objectName())
+                 .arg(g.x())
+                 .arg(g.y())
+                 .arg(g.width())
+                 .arg(g.height())
+                 .arg(t, w->toolTip());
+      }
+      return r;
+    };
+    QCOMPARE(radek(Najednou), radek(Jednotlive));
+    for (int i = 0; i < 6; ++i) QCOMPARE(oblakar::HodnotaUdaje(pole(Najednou, i)), Hodnoty[i]);
   }
 };
 

@@ -1,0 +1,85 @@
+// The window's flight files and exports: opening and saving a flight, its
+// data as CSV, its plot as PNG and on the clipboard. The actions and the
+// dialogs behind them; the window puts the actions into its menus.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace oblakar {
+
+class TRizeniLetu;
+struct TSouborLetu;
+
+class TSouboryOkna : public QObject {
+  Q_OBJECT
+
+ public:
+  /// The actions belong to Okno; the flight is the controller's.
+  TSouboryOkna(QWidget* Okno, TRizeniLetu& Rizeni);
+
+  /// The client area whose size the exports draw for.
+  void NastavKlienta(const QWidget* Klient) { Klient_ = Klient; }
+
+  QAction* AkceOtevrit() const { return AkceOtevrit_; }
+  QAction* AkceUlozit() const { return AkceUlozit_; }
+  QAction* AkceCsv() const { return AkceCsv_; }
+  QAction* AkcePng() const { return AkcePng_; }
+  QAction* AkceKopirovat() const { return AkceKopirovat_; }
+
+  /// What the file chooser is asked for.
+  enum class TVolbaSouboru { OtevritLet, UlozitLet, UlozitCsv, UlozitPng };
+  /// Asks for a path; empty when the user gives none. A file dialog unless
+  /// a test puts its own chooser here.
+  std::function<QString(TVolbaSouboru)> VyberSoubor;
+  /// Tells the user why something failed (title, text): a warning box unless
+  /// a test listens instead.
+  std::function<void(const QString&, const QString&)> Upozorni;
+
+  /// Opens a flight file: the controller takes the flight stopped as the
+  /// file's check flew it, and Otevren tells the window. A bad file is
+  /// reported and leaves the current flight as it was.
+  bool OtevriSoubor(const QString& Cesta);
+  /// Saves the current flight.
+  bool UlozSoubor(const QString& Cesta);
+  /// Every step of the current flight as the runner's CSV.
+  bool UlozCsv(const QString& Cesta);
+  /// The plot as the runner draws the current flight for the client's size.
+  bool UlozPng(const QString& Cesta);
+  /// ChybiPismo (if given): whether a text lacked its glyphs (no font).
+  QImage ObrazLetu(bool* ChybiPismo = nullptr) const;
+  void KopirujGraf();
+
+  // The actions: the chooser, then the above.
+  void OtevritClick();
+  void UlozitClick();
+  void CsvClick();
+  void PngClick();
+
+ signals:
+  /// A file has been opened: the window shows its settings and read-outs.
+  void Otevren(const oblakar::TSouborLetu& Soubor);
+
+ private:
+  QString VyberSouborDialogem(TVolbaSouboru Volba);
+
+  QWidget* Okno_;
+  TRizeniLetu& Rizeni_;
+  const QWidget* Klient_ = nullptr;
+  QAction* AkceOtevrit_ = nullptr;
+  QAction* AkceUlozit_ = nullptr;
+  QAction* AkceCsv_ = nullptr;
+  QAction* AkcePng_ = nullptr;
+  QAction* AkceKopirovat_ = nullptr;
+  /// The last flight file opened or saved: the choosers start from it.
+  QString PosledniSoubor;
+  /// An export is running (its progress dialog lets events through).
+  bool Vyvazim = false;
+};
+
+}  // namespace oblakar
