@@ -43,6 +43,8 @@ const char* const Misto =
 const char* const Zapis =
     QT_TRANSLATE_NOOP("Ulozeni", "%1 se nepodařilo uložit do „%2“, disk je možná plný.");
 const char* const Vytvorit = QT_TRANSLATE_NOOP("Ulozeni", "%1 se nepodařilo vytvořit.");
+const char* const MimoUtf8 = QT_TRANSLATE_NOOP(
+    "Ulozeni", "%1 nejde uložit do „%2“: název obsahuje bajty, které nejsou text v kódování UTF-8.");
 const char* const PuvodniZustal =
     QT_TRANSLATE_NOOP("Ulozeni", "Dřívější soubor zůstal beze změny.");
 }  // namespace texty
@@ -138,6 +140,10 @@ QString UlozAtomicky(const QString& Cesta, TCoUklada Co, const TZapisSouboru& Za
                      const bool* Zruseno) {
   const QString jmeno = QFileInfo(Cesta).filePath();
   const auto zprava = [&](const char* Text) { return Tr(Text).arg(Nazev(Co), jmeno); };
+  // A name kept from bytes that are not UTF-8 (U+DC80 + byte): Qt would write
+  // the file under another name, so it is refused.
+  for (const QChar z : Cesta)
+    if (z.unicode() >= 0xdc80 && z.unicode() <= 0xdcff) return zprava(texty::MimoUtf8);
 
   bool odkaz = false;
   const std::optional<QByteArray> cil = KamVede(Cesta, odkaz);

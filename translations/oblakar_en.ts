@@ -1971,6 +1971,10 @@ Exit codes:
 <context>
     <name>Ulozeni</name>
     <message>
+        <source>%1 nejde uložit do „%2“: název obsahuje bajty, které nejsou text v kódování UTF-8.</source>
+        <translation>%1 cannot be saved to “%2”: the name holds bytes that are not UTF-8 text.</translation>
+    </message>
+    <message>
         <source>%1 nejde uložit do „%2“: je to složka.</source>
         <translation>%1 cannot be saved to “%2”: it is a folder.</translation>
     </message>

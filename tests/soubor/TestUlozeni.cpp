@@ -120,5 +120,16 @@ TEST(Ulozeni, ZpravaJmenujeCoSeUklada) {
                   QString::fromUtf8("“: je to složka."));
 }
 
+// A name whose bytes are not UTF-8 (as a file opened from the command line
+// keeps it): refused, rather than a file of another name written.
+TEST(Ulozeni, JmenoMimoUtf8SeOdmitne) {
+  QTemporaryDir d;
+  ASSERT_TRUE(d.isValid());
+  const QString cesta = d.path() + QStringLiteral("/let") + QChar(0xdcff) + QStringLiteral(".oblakar");
+  const QString chyba = UlozAtomicky(cesta, TCoUklada::Let, QByteArray("x"));
+  EXPECT_TRUE(chyba.contains(QStringLiteral("UTF-8"))) << chyba.toStdString();
+  EXPECT_TRUE(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 }  // namespace
 }  // namespace oblakar
