@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "model/Plan.h"
 
@@ -77,6 +78,10 @@ const char* const ZasahPoKonci = QT_TRANSLATE_NOOP(
     "Soubor je poškozený: zásah č. %1 je z kroku %2, ale let skončil už po kroku %3.");
 const char* const KrokyPoKonci = QT_TRANSLATE_NOOP(
     "TSouborLetu", "Soubor je poškozený: let skončil v kroku %1, ale soubor uvádí počet kroků %2.");
+const char* const MaBytText =
+    QT_TRANSLATE_NOOP("TSouborLetu", "Soubor je poškozený: údaj „%1“ má být text.");
+const char* const PrilisDlouhy = QT_TRANSLATE_NOOP(
+    "TSouborLetu", "Soubor je poškozený: údaj „%1“ má nejvýše %2 znaků, tento jich má %3.");
 const char* const Neexistuje = QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ neexistuje.");
 const char* const JeSlozka = QT_TRANSLATE_NOOP("TSouborLetu", "„%1“ je složka, ne soubor s letem.");
 const char* const NeniObycejny =
@@ -115,6 +120,8 @@ constexpr auto KZasahy = QLatin1StringView("zasahy");
 constexpr auto KDruh = QLatin1StringView("druh");
 constexpr auto KKrok = QLatin1StringView("krok");
 constexpr auto KMnozstvi = QLatin1StringView("mnozstvi");
+constexpr auto KNazev = QLatin1StringView("nazev");
+constexpr auto KPoznamka = QLatin1StringView("poznamka");
 
 const char* NazevDruhu(TDruhZasahu d) {
   switch (d) {
@@ -173,8 +180,14 @@ bool ZacinaSkupinou(const QByteArray& Data) {
 }  // namespace
 
 TSouborLetu ZLetu(const TLet& Let) {
-  return {Let.Parametry,      Let.IntervalStartu, Let.PodilOdhozu,
-          Let.PodilVypusteni, Let.Zasahy,         Let.PocetKroku};
+  return {Let.Parametry,
+          Let.IntervalStartu,
+          Let.PodilOdhozu,
+          Let.PodilVypusteni,
+          Let.Zasahy,
+          Let.PocetKroku,
+          {},
+          {}};
 }
 
 QByteArray ZapisLet(const TSouborLetu& s) {
@@ -187,14 +200,16 @@ QByteArray ZapisLet(const TSouborLetu& s) {
     zasahy.append(QJsonObject{{KDruh, QLatin1StringView(NazevDruhu(z.Druh))},
                               {KKrok, z.Krok},
                               {KMnozstvi, Presne(z.Mnozstvi)}});
-  const QJsonObject o{{KFormat, QLatin1StringView(NazevFormatu)},
-                      {KVerze, VerzeFormatu},
-                      {KParametry, parametry},
-                      {KIntervalStartu, s.IntervalStartu},
-                      {KPodilOdhozu, Presne(s.PodilOdhozu)},
-                      {KPodilVypusteni, Presne(s.PodilVypusteni)},
-                      {KPocetKroku, s.PocetKroku},
-                      {KZasahy, zasahy}};
+  QJsonObject o{{KFormat, QLatin1StringView(NazevFormatu)},
+                {KVerze, VerzeFormatu},
+                {KParametry, parametry},
+                {KIntervalStartu, s.IntervalStartu},
+                {KPodilOdhozu, Presne(s.PodilOdhozu)},
+                {KPodilVypusteni, Presne(s.PodilVypusteni)},
+                {KPocetKroku, s.PocetKroku},
+                {KZasahy, zasahy}};
+  if (!s.Nazev.isEmpty()) o.insert(KNazev, s.Nazev);
+  if (!s.Poznamka.isEmpty()) o.insert(KPoznamka, s.Poznamka);
   return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -258,6 +273,16 @@ TCteniLetu RozeberLet(const QByteArray& Data) {
         podil(o, KPodilVypusteni, s.PodilVypusteni),
         cele(o, KPocetKroku, 0, MaxKrokuLetu, s.PocetKroku)})
     if (!c.isEmpty()) return Chyba(c);
+
+  // The lesson's texts are optional; files without them are as before.
+  for (const auto& [klic, kam, nejvys] : {std::tuple{KNazev, &s.Nazev, MaxDelkaNazvu},
+                                          std::tuple{KPoznamka, &s.Poznamka, MaxDelkaPoznamky}}) {
+    if (!o.contains(klic)) continue;
+    if (!o.value(klic).isString()) return Chyba(Tr(texty::MaBytText).arg(klic));
+    *kam = o.value(klic).toString();
+    if (kam->size() > nejvys)
+      return Chyba(Tr(texty::PrilisDlouhy).arg(klic).arg(Cislo(nejvys)).arg(Cislo(kam->size())));
+  }
 
   if (!o.contains(KZasahy)) return Chyba(Tr(texty::ChybiUdaj).arg(KZasahy));
   if (!o.value(KZasahy).isArray()) return Chyba(Tr(texty::MaBytSeznam).arg(KZasahy));
