@@ -12,12 +12,12 @@ namespace oblakar {
 namespace {
 
 // The standard's constants.
-constexpr double G0 = 9.80665;        // m/s^2
-constexpr double RHvezda = 8.31432;   // J/(mol K), the standard's gas constant
-constexpr double M0 = 0.0289644;      // kg/mol, the air's molar mass
+constexpr double G0 = 9.80665;           // m/s^2
+constexpr double RHvezda = 8.31432;      // J/(mol K), the standard's gas constant
+constexpr double M0 = 0.0289644;         // kg/mol, the air's molar mass
 constexpr double PolomerZeme = 6356766;  // m, for the geopotential altitude
-constexpr double T0 = 288.15;         // K
-constexpr double P0 = 101325;         // Pa
+constexpr double T0 = 288.15;            // K
+constexpr double P0 = 101325;            // Pa
 
 struct TVrstva {
   double Zaklad;  // geopotential altitude of the base, m
@@ -25,7 +25,7 @@ struct TVrstva {
 };
 
 constexpr TVrstva Vrstvy[] = {
-    {0, -0.0065}, {11000, 0}, {20000, 0.001}, {32000, 0.0028},
+    {0, -0.0065}, {11000, 0},       {20000, 0.001},  {32000, 0.0028},
     {47000, 0},   {51000, -0.0028}, {71000, -0.002},
 };
 
@@ -79,7 +79,8 @@ TStavVzduchu AtmosferaModelu(double h, double Tlak0) {
 }
 
 const std::vector<double>& VyskyPorovnani() {
-  static const std::vector<double> v{0, 5000, 10000, 11000, 15000, 20000, 25000, 32000, 40000, 47000};
+  static const std::vector<double> v{0,     5000,  10000, 11000, 15000,
+                                     20000, 25000, 32000, 40000, 47000};
   return v;
 }
 

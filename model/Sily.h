@@ -13,17 +13,17 @@ namespace oblakar {
 /// The air, the forces (N, upward positive) and the acceleration at one
 /// evaluation of the acceleration function.
 struct TSily {
-  double Tlak = 0;       ///< Pa, the air's pressure
-  double Teplota = 0;    ///< K, the air's temperature the density takes
-  double Hustota = 0;    ///< kg/m^3, the air's density
-  double Objem = 0;      ///< m^3
-  double Prurez = 0;     ///< m^2
-  double Hmotnost = 0;   ///< kg, the total mass (with the hydrogen)
-  double Vztlak = 0;     ///< N, rho V g
-  double Tiha = 0;       ///< N, -m g
-  double Odpor = 0;      ///< N, -Cx rho A v|v| / 2, against the motion
+  double Tlak = 0;           ///< Pa, the air's pressure
+  double Teplota = 0;        ///< K, the air's temperature the density takes
+  double Hustota = 0;        ///< kg/m^3, the air's density
+  double Objem = 0;          ///< m^3
+  double Prurez = 0;         ///< m^2
+  double Hmotnost = 0;       ///< kg, the total mass (with the hydrogen)
+  double Vztlak = 0;         ///< N, rho V g
+  double Tiha = 0;           ///< N, -m g
+  double Odpor = 0;          ///< N, -Cx rho A v|v| / 2, against the motion
   long double Vysledna = 0;  ///< N, the resultant m a: the three's sum
-  double Zrychleni = 0;  ///< m/s^2, the acceleration the flight uses
+  double Zrychleni = 0;      ///< m/s^2, the acceleration the flight uses
 };
 
 /// The acceleration function at pressure Tlak (Pa), air temperature Teplota
@@ -42,8 +42,8 @@ inline TSily SilyPri(const TLet& l, double Tlak, double Teplota, double v) {
   s.Prurez = l.Prurez;
   s.Hmotnost = l.CelkovaHmotnost;
   const ext zn = v >= 0 ? 1.0L : -1.0L;
-  s.Hustota =
-      static_cast<double>(ext{Tlak} * l.MolHmotnostVzduchu / l.PlynovaKonstanta / Teplota / 1000.0L);
+  s.Hustota = static_cast<double>(ext{Tlak} * l.MolHmotnostVzduchu / l.PlynovaKonstanta / Teplota /
+                                  1000.0L);
   const ext vv = v;
   const ext odpor = ext{l.SoucinitelOdporu} * l.Prurez * vv * vv / 2.0L * zn;
   const ext a =

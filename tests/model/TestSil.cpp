@@ -35,7 +35,7 @@ class TKontrolaSil : public TPozorovatelLetu {
   TSily Ocekavane;
   int Kroku = 0;
   int Rozdilu = 0;
-  int Podilu = 0;  // resultants whose quotient by the mass is not a
+  int Podilu = 0;               // resultants whose quotient by the mass is not a
   double NejvetsiOdchylka = 0;  // |sum - m a| in units of the terms' rounding
 
   void PoKroku() override {
@@ -53,8 +53,8 @@ class TKontrolaSil : public TPozorovatelLetu {
       const ext soucet = ext{s.Vztlak} + s.Tiha + s.Odpor;
       const double mez = 4 * std::numeric_limits<double>::epsilon() *
                          (std::abs(s.Vztlak) + std::abs(s.Tiha) + std::abs(s.Odpor));
-      NejvetsiOdchylka = std::max(
-          NejvetsiOdchylka, static_cast<double>(std::abs(soucet - s.Vysledna) / mez));
+      NejvetsiOdchylka =
+          std::max(NejvetsiOdchylka, static_cast<double>(std::abs(soucet - s.Vysledna) / mez));
     }
   }
   void BalonVypusten() override {}
@@ -94,13 +94,13 @@ TPlanLetu PristaniPoVypusteni() {
   return scenare::Plan(TParametry{}, VychoziInterval, z);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lety, SilyKroku,
-    ::testing::Values(TLetSil{"Vychozi", scenare::VychoziLet},
-                      TLetSil{"VypusteniAOdhod", scenare::VypusteniAOdhod},
-                      TLetSil{"Rychly", scenare::RychlyLet}, TLetSil{"Tezky", TezkyLet},
-                      TLetSil{"PristaniPoVypusteni", PristaniPoVypusteni}),
-    [](const auto& i) { return std::string(i.param.Jmeno); });
+INSTANTIATE_TEST_SUITE_P(Lety, SilyKroku,
+                         ::testing::Values(TLetSil{"Vychozi", scenare::VychoziLet},
+                                           TLetSil{"VypusteniAOdhod", scenare::VypusteniAOdhod},
+                                           TLetSil{"Rychly", scenare::RychlyLet},
+                                           TLetSil{"Tezky", TezkyLet},
+                                           TLetSil{"PristaniPoVypusteni", PristaniPoVypusteni}),
+                         [](const auto& i) { return std::string(i.param.Jmeno); });
 
 TEST(Sily, NaZemiVKlidu) {
   TLet l;
@@ -149,9 +149,9 @@ TEST(Sily, NulovaHmotnost) {
 struct TBodStandardu {
   const char* Jmeno;
   OBLAKAR_RADEK_TABULKY(TBodStandardu)
-  double z;  // m, geometric
-  double T;  // K
-  double p;  // Pa
+  double z;   // m, geometric
+  double T;   // K
+  double p;   // Pa
   double ro;  // kg/m^3
 };
 
@@ -185,8 +185,7 @@ TEST(PorovnaniAtmosfer, ModelV10km) {
   EXPECT_NEAR(r[0].Model.Tlak, 24935, 0.5);
   EXPECT_NEAR(r[0].Model.Teplota, 293 - 80.0 * 10 / 12, 1e-9);
   EXPECT_NEAR(r[0].RozdilTlaku, (24935.2 / 26500 - 1) * 100, 0.01);
-  EXPECT_NEAR(r[0].Model.Hustota,
-              r[0].Model.Tlak * 29 / 8.3143 / r[0].Model.Teplota / 1000, 1e-12);
+  EXPECT_NEAR(r[0].Model.Hustota, r[0].Model.Tlak * 29 / 8.3143 / r[0].Model.Teplota / 1000, 1e-12);
 }
 
 // The model's density is the flight's: the acceleration function's air.
