@@ -183,6 +183,7 @@ constexpr TPopisVolby PopisyVoleb[] = {
     {"kroky", "N"},
     {"kazdy", "N"},
     {"souhrn", nullptr},
+    {"vse", nullptr},
     {"obrazek", QT_TRANSLATE_NOOP("Volby", "SOUBOR.png")},
     {"rozmer", QT_TRANSLATE_NOOP("Volby", "ŠxV")},
     {"let", QT_TRANSLATE_NOOP("Volby", "SOUBOR")},
@@ -422,6 +423,10 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
   if (v.Souhrn && p.isSet("kazdy"))
     return chyba(
         QCoreApplication::translate("Volby", "volby --kazdy a --souhrn nelze použít zároveň"));
+  v.Vse = p.isSet("vse");
+  if (v.Souhrn && v.Vse)
+    return chyba(
+        QCoreApplication::translate("Volby", "volby --vse a --souhrn nelze použít zároveň"));
 
   if (p.isSet("obrazek")) {
     v.Obrazek = p.value("obrazek");
@@ -534,6 +539,8 @@ QString Napoveda() {
       "Průběh a výstup:\n"
       "  --kroky N               zastaví let po N krocích (N od 0), i když let trvá\n"
       "  --kazdy N               vypíše jen kroky dělitelné N (N od 1) a vždy poslední\n"
+      "  --vse                   přidá do tabulky za její sloupce síly na balón\n"
+      "                          a vzduch u něj (viz níže)\n"
       "  --souhrn                místo tabulky vypíše stav na konci letu jako JSON\n"
       "  --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno;\n"
       "                          soubor se zapíše celý dřív než výstup, a když to\n"
@@ -552,6 +559,8 @@ QString Napoveda() {
       "  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost\n"
       "a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného\n"
       "kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.\n"
+      "S --vse následují sloupce vztlak,tiha,odpor,vysledna (N, kladné nahoru),\n"
+      "tlak_vzduchu (Pa) a hustota (kg/m³) u balónu v jeho výšce a rychlosti.\n"
       "Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,\n"
       "tlak, zatez, hmotnost (nekonečná hodnota je null), konec (\"cas\", \"zem\",\n"
       "\"chyba\" nebo \"kroky\"), popisky (texty, které let nakreslil do grafu:\n"
