@@ -12,6 +12,8 @@ OBLAKAR_PACKAGES_BEH=(
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   # A font for the plot's text.
   fonts-dejavu-core
+  # The workbook export (XLSX) and the reader that checks what it wrote.
+  libxlsxwriter-dev zlib1g-dev pkg-config
 )
 
 # The tests, benchmarks, sanitizer build and fuzzer on top of that.

@@ -52,6 +52,77 @@
     </message>
 </context>
 <context>
+    <name>RadkyCsv</name>
+    <message>
+        <source>chyba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>krok</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>čas (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>výška (km)</source>
+        <translation>altitude (km)</translation>
+    </message>
+    <message>
+        <source>rychlost (m/s)</source>
+        <translation>velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>zrychlení (m/s²)</source>
+        <translation>acceleration (m/s²)</translation>
+    </message>
+    <message>
+        <source>objem (m³)</source>
+        <translation>volume (m³)</translation>
+    </message>
+    <message>
+        <source>teplota (°C)</source>
+        <translation>temperature (°C)</translation>
+    </message>
+    <message>
+        <source>tlak v odhadnuté výšce kroku (Pa)</source>
+        <translation>pressure at the step&apos;s predicted altitude (Pa)</translation>
+    </message>
+    <message>
+        <source>zátěž (kg)</source>
+        <translation>ballast (kg)</translation>
+    </message>
+    <message>
+        <source>celková hmotnost (kg)</source>
+        <translation>total mass (kg)</translation>
+    </message>
+    <message>
+        <source>vztlak (N)</source>
+        <translation>buoyancy (N)</translation>
+    </message>
+    <message>
+        <source>tíha (N)</source>
+        <translation>weight (N)</translation>
+    </message>
+    <message>
+        <source>odpor vzduchu (N)</source>
+        <translation>air drag (N)</translation>
+    </message>
+    <message>
+        <source>výsledná síla (N)</source>
+        <translation>net force (N)</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu u balónu (Pa)</source>
+        <translation>air pressure at the balloon (Pa)</translation>
+    </message>
+    <message>
+        <source>hustota vzduchu (kg/m³)</source>
+        <translation>air density (kg/m³)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Sou&amp;bor</source>
@@ -576,6 +647,213 @@
     </message>
 </context>
 <context>
+    <name>TSesit</name>
+    <message>
+        <source>Sešit nejde uložit do „%1“: je to složka.</source>
+        <translation>The workbook cannot be saved to “%1”: it is a folder.</translation>
+    </message>
+    <message>
+        <source>Sešit nejde uložit do „%1“: není to obyčejný soubor.</source>
+        <translation>The workbook cannot be saved to “%1”: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Sešit nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
+        <translation>The workbook cannot be saved to “%1”: this folder or file cannot be written.</translation>
+    </message>
+    <message>
+        <source>Sešit se nepodařilo uložit do „%1“, disk je možná plný.</source>
+        <translation>The workbook could not be saved to “%1”; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>Dřívější soubor zůstal beze změny.</source>
+        <translation>The earlier file was left unchanged.</translation>
+    </message>
+    <message>
+        <source>Sešit by měl %1 řádků, list jich pojme nejvýše %2. Zvolte řádek nejvýše po %3 krocích nebo víc.</source>
+        <translation>The workbook would have %1 rows; a sheet holds at most %2. Choose a row every %3 steps or more.</translation>
+    </message>
+    <message>
+        <source>Sešit se nepodařilo vytvořit (knihovna xlsxwriter: %1).</source>
+        <translation>The workbook could not be made (the xlsxwriter library: %1).</translation>
+    </message>
+    <message>
+        <source>chyba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>krok</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>čas (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>výška (km)</source>
+        <translation>altitude (km)</translation>
+    </message>
+    <message>
+        <source>rychlost (m/s)</source>
+        <translation>velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>zrychlení (m/s²)</source>
+        <translation>acceleration (m/s²)</translation>
+    </message>
+    <message>
+        <source>teplota (°C)</source>
+        <translation>temperature (°C)</translation>
+    </message>
+    <message>
+        <source>objem (m³)</source>
+        <translation>volume (m³)</translation>
+    </message>
+    <message>
+        <source>vztlak (N)</source>
+        <translation>buoyancy (N)</translation>
+    </message>
+    <message>
+        <source>tíha (N)</source>
+        <translation>weight (N)</translation>
+    </message>
+    <message>
+        <source>odpor vzduchu (N)</source>
+        <translation>air drag (N)</translation>
+    </message>
+    <message>
+        <source>výsledná síla (N)</source>
+        <translation>net force (N)</translation>
+    </message>
+    <message>
+        <source>celková hmotnost (kg)</source>
+        <translation>total mass (kg)</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu (Pa)</source>
+        <translation>air pressure (Pa)</translation>
+    </message>
+    <message>
+        <source>hustota vzduchu (kg/m³)</source>
+        <translation>air density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>odhoz zátěže</source>
+        <translation>ballast drop</translation>
+    </message>
+    <message>
+        <source>vypuštění vodíku</source>
+        <translation>hydrogen release</translation>
+    </message>
+    <message>
+        <source>změna intervalu řešení</source>
+        <translation>change of the solution interval</translation>
+    </message>
+    <message>
+        <source>podíl objemu</source>
+        <translation>share of the volume</translation>
+    </message>
+    <message>
+        <source>Let</source>
+        <translation>Flight</translation>
+    </message>
+    <message>
+        <source>Parametry</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Zásahy</source>
+        <translation>Interventions</translation>
+    </message>
+    <message>
+        <source>údaj</source>
+        <translation>item</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>jednotka</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>objem vodíku při tlaku u země</source>
+        <translation>hydrogen volume at ground pressure</translation>
+    </message>
+    <message>
+        <source>největší objem obalu</source>
+        <translation>largest envelope volume</translation>
+    </message>
+    <message>
+        <source>hmotnost bez vodíku</source>
+        <translation>mass without hydrogen</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu u země</source>
+        <translation>air pressure at the ground</translation>
+    </message>
+    <message>
+        <source>interval řešení na začátku</source>
+        <translation>solution interval at the start</translation>
+    </message>
+    <message>
+        <source>podíl jednoho odhozu</source>
+        <translation>share of one drop</translation>
+    </message>
+    <message>
+        <source>podíl jednoho vypuštění</source>
+        <translation>share of one release</translation>
+    </message>
+    <message>
+        <source>počet kroků letu</source>
+        <translation>the flight&apos;s number of steps</translation>
+    </message>
+    <message>
+        <source>řádek v listu Let po</source>
+        <translation>a row of the sheet Flight every</translation>
+    </message>
+    <message>
+        <source>krocích</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>název</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>poznámka</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>po kroku</source>
+        <translation>after step</translation>
+    </message>
+    <message>
+        <source>druh</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>množství</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>výška</source>
+        <translation>altitude</translation>
+    </message>
+    <message>
+        <source>Výška balónu</source>
+        <translation>The balloon&apos;s altitude</translation>
+    </message>
+    <message>
+        <source>Graf</source>
+        <translation>Chart</translation>
+    </message>
+</context>
+<context>
     <name>TSouborLetu</name>
     <message>
         <source>Soubor není let Oblakaře.</source>
@@ -712,6 +990,14 @@
     <message>
         <source>Dřívější soubor zůstal beze změny.</source>
         <translation>The earlier file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Soubor je poškozený: údaj „%1“ má být text.</source>
+        <translation>The file is damaged: the item “%1” must be text.</translation>
+    </message>
+    <message>
+        <source>Soubor je poškozený: údaj „%1“ má nejvýše %2 znaků, tento jich má %3.</source>
+        <translation>The file is damaged: the item “%1” may have at most %2 characters; this one has %3.</translation>
     </message>
 </context>
 <context>
@@ -929,6 +1215,93 @@
     </message>
 </context>
 <context>
+    <name>Ukazky</name>
+    <message>
+        <source>Výchozí let</source>
+        <translation>The default flight</translation>
+    </message>
+    <message>
+        <source>Balón s 20000 m³ vodíku a 1500 kg nákladu stojí na zemi; stiskněte START. Sledujte síly: na začátku vztlak mnohonásobně převyšuje tíhu a zrychlení je přes 60 m/s², ale odpor vzduchu je během několika sekund vyrovná a balón stoupá skoro stálou rychlostí. Ve výšce asi 11.6 km dosáhne obal největšího objemu, vztlak začne slábnout a balón se po několika zhoupnutích ustálí kolem 28 km.
+
+Otázka pro třídu: proč se balón nezastaví hned ve výšce, kde se vztlak vyrovná tíze?</source>
+        <translation>A balloon with 20000 m³ of hydrogen and a load of 1500 kg stands on the ground; press START. Watch the forces: at first the buoyancy is many times the weight and the acceleration is over 60 m/s², but within a few seconds the air&apos;s drag balances them and the balloon climbs at an almost steady speed. At about 11.6 km the envelope reaches its largest volume, the buoyancy starts to weaken, and after a few swings the balloon settles at about 28 km.
+
+A question for the class: why does the balloon not stop right at the altitude where the buoyancy equals the weight?</translation>
+    </message>
+    <message>
+        <source>Odhoz zátěže ve stropu</source>
+        <translation>A ballast drop at the ceiling</translation>
+    </message>
+    <message>
+        <source>Balón se vznáší ve své nejvyšší výšce, ve stropu kolem 28 km, a v čase 1200 s odhodí desetinu zátěže (150 kg). Let se otevře právě v tu chvíli; stiskněte START. Sledujte výslednou sílu: po odhozu je kladná, balón vystoupá výš a rozkmitá se kolem nového stropu.
+
+Otázka pro třídu: obal má už největší objem a hustota vzduchu klesá asi o 13 % na kilometr. Zhruba o kolik metrů musí balón vystoupat, aby vztlak znovu vyrovnal o 5 % menší tíhu?</source>
+        <translation>The balloon floats at its highest altitude, at the ceiling of about 28 km, and at 1200 s it drops a tenth of its ballast (150 kg). The flight opens at that very moment; press START. Watch the net force: after the drop it is positive, the balloon climbs higher and swings about a new ceiling.
+
+A question for the class: the envelope is already at its largest volume and the air&apos;s density falls by about 13 % per kilometre. Roughly how many metres must the balloon climb for the buoyancy to balance a weight 5 % smaller again?</translation>
+    </message>
+    <message>
+        <source>Vypuštění vodíku a přistání</source>
+        <translation>A hydrogen release and a landing</translation>
+    </message>
+    <message>
+        <source>Ve stropu v čase 1200 s balón vypustí 95 % vodíku. Let se otevře právě v tu chvíli; stiskněte START. Sledujte: vztlak klesne pod tíhu, balón začne padat a odpor vzduchu ho brzy zbrzdí na stálou rychlost klesání; jak vzduch houstne, klesá pomaleji, až dosedne na zem.
+
+Otázka pro třídu: tíha je po celou dobu větší než vztlak; proč balón nepadá stále rychleji?</source>
+        <translation>At the ceiling, at 1200 s, the balloon lets out 95 % of its hydrogen. The flight opens at that very moment; press START. Watch: the buoyancy falls below the weight, the balloon starts to fall and the air&apos;s drag soon brakes it to a steady speed of descent; as the air gets denser it sinks more slowly, until it touches the ground.
+
+A question for the class: the weight is larger than the buoyancy all the time; why does the balloon not fall faster and faster?</translation>
+    </message>
+    <message>
+        <source>Příliš těžký balón</source>
+        <translation>A balloon too heavy to lift</translation>
+    </message>
+    <message>
+        <source>Balón nese 30000 kg nákladu, víc, než jeho vodík unese. Před startem ukazují síly, že tíha převyšuje vztlak; po stisku START let skončí hned prvním krokem.
+
+Otázka pro třídu: jaký nejtěžší náklad by 20000 m³ vodíku u země ještě zvedlo? (Vztlak vydělte tíhovým zrychlením a odečtěte hmotnost vodíku.)</source>
+        <translation>The balloon carries a load of 30000 kg, more than its hydrogen can lift. Before the start the forces show that the weight exceeds the buoyancy; after START the flight ends with its very first step.
+
+A question for the class: what is the heaviest load 20000 m³ of hydrogen would still lift at the ground? (Divide the buoyancy by the gravitational acceleration and subtract the hydrogen&apos;s mass.)</translation>
+    </message>
+    <message>
+        <source>Meteorologický balón</source>
+        <translation>A weather balloon</translation>
+    </message>
+    <message>
+        <source>Malý balón s 5 m³ vodíku a 3 kg nákladu, jako balóny, které vypouštějí meteorologové se sondou. Stoupá asi 5 m/s, tedy zhruba pětkrát pomaleji než výchozí balón, a ke stropu kolem 32 km mu to trvá přes hodinu. Sledujte rychlost: jak vzduch řídne, odpor slábne a balón stoupá rychleji.
+
+Otázka pro třídu: skutečný meteorologický balón se nafukuje, až ve výšce kolem 30 km praskne. Co v tomto modelu místo prasknutí zastaví jeho výstup?</source>
+        <translation>A small balloon with 5 m³ of hydrogen and a load of 3 kg, like the balloons meteorologists launch with a radiosonde. It climbs at about 5 m/s, some five times slower than the default balloon, and takes more than an hour to reach its ceiling at about 32 km. Watch the velocity: as the air thins, the drag weakens and the balloon climbs faster.
+
+A question for the class: a real weather balloon expands until it bursts at about 30 km. What stops its climb in this model instead of bursting?</translation>
+    </message>
+    <message>
+        <source>Dva odhozy: strop po schodech</source>
+        <translation>Two drops: the ceiling in steps</translation>
+    </message>
+    <message>
+        <source>Balón s otevřeným obalem, jaké se používaly při výškových letech, drží výšku, dokud nese stejnou zátěž; výš se dostane jen odhozem. Tento balón odhodí pětinu zátěže v čase 1200 s a další pětinu v čase 2500 s, takže strop stoupne ze 28.0 km na 28.6 km a pak na 29.2 km. Let se otevře po druhém odhozu; stiskněte START.
+
+Otázka pro třídu: proč je druhý schod skoro stejně vysoký jako první, ačkoli druhý odhoz je o pětinu menší?</source>
+        <translation>A balloon with an open envelope, of the kind used for high-altitude flights, holds its altitude as long as it carries the same load; it gets higher only by dropping ballast. This balloon drops a fifth of its ballast at 1200 s and another fifth at 2500 s, so its ceiling rises from 28.0 km to 28.6 km and then to 29.2 km. The flight opens after the second drop; press START.
+
+A question for the class: why is the second step almost as high as the first, although the second drop is a fifth smaller?</translation>
+    </message>
+    <message>
+        <source>Podlahy zátěže a vodíku</source>
+        <translation>The floors of ballast and hydrogen</translation>
+    </message>
+    <message>
+        <source>Balón v čase 1200 s odhodí všechnu zátěž a v čase 2000 s vypustí všechen vodík. Program obojí omezí: ze zátěže zůstane 10 kg a z objemu 10⁻¹⁰ m³; graf to oznámí nápisem. Let se otevře po vypuštění; stiskněte START a sledujte pád.
+
+Otázka pro třídu: balón bez vodíku nemá skoro žádný průřez, a tak ho vzduch nebrzdí. Jakou rychlostí by dopadl z výšky 32 km volným pádem, a co by na skutečném pádu změnil odpor vzduchu?</source>
+        <translation>At 1200 s the balloon drops all its ballast and at 2000 s it lets out all its hydrogen. The program limits both: 10 kg of ballast stay, and 10⁻¹⁰ m³ of volume; the plot says so in a label. The flight opens after the release; press START and watch the fall.
+
+A question for the class: a balloon without hydrogen has almost no cross-section, so the air does not brake it. At what speed would it land falling freely from 32 km, and what would the air&apos;s drag change in a real fall?</translation>
+    </message>
+</context>
+<context>
     <name>Volby</name>
     <message>
         <source>není desetinné číslo</source>
@@ -1064,6 +1437,10 @@
         <translation>option --%1 cannot be used with option --let: the starting parameters and the time step are in the flight file</translation>
     </message>
     <message>
+        <source>volby --vse a --souhrn nelze použít zároveň</source>
+        <translation>options --vse and --souhrn cannot be used together</translation>
+    </message>
+    <message>
         <source>Použití: oblakar-let [volby]
 Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře
 a vypíše ho, např. pro tabulkový procesor.
@@ -1105,6 +1482,8 @@ Soubor letu (*.oblakar, jak ho ukládá okno):
 Průběh a výstup:
   --kroky N               zastaví let po N krocích (N od 0), i když let trvá
   --kazdy N               vypíše jen kroky dělitelné N (N od 1) a vždy poslední
+  --vse                   přidá do tabulky za její sloupce síly na balón
+                          a vzduch u něj (viz níže)
   --souhrn                místo tabulky vypíše stav na konci letu jako JSON
   --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno;
                           soubor se zapíše celý dřív než výstup, a když to
@@ -1123,6 +1502,8 @@ Tabulka CSV na standardním výstupu má hlavičku
   krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
 a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného
 kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.
+S --vse následují sloupce vztlak,tiha,odpor,vysledna (N, kladné nahoru),
+tlak_vzduchu (Pa) a hustota (kg/m³) u balónu v jeho výšce a rychlosti.
 Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
 tlak, zatez, hmotnost (nekonečná hodnota je null), konec (&quot;cas&quot;, &quot;zem&quot;,
 &quot;chyba&quot; nebo &quot;kroky&quot;), popisky (texty, které let nakreslil do grafu:
@@ -1187,6 +1568,8 @@ Course and output:
                           goes on
   --kazdy N               writes only the steps divisible by N (N from 1), and
                           always the last
+  --vse                   adds to the table, after its columns, the forces on
+                          the balloon and the air at it (see below)
   --souhrn                instead of the table, writes the state at the end of
                           the flight as JSON
   --obrazek FILE.png      also saves the plot at the end of the flight, as the
@@ -1208,6 +1591,9 @@ The CSV table on standard output has the header
 and one row after each step (SI units, temperature in K, after the step&apos;s
 interventions); the numbers read back exactly, non-finite values as nan, inf,
 -inf.
+With --vse the columns vztlak,tiha,odpor,vysledna (N, upward positive),
+tlak_vzduchu (Pa) and hustota (kg/m³) follow, at the balloon&apos;s altitude and
+velocity.
 JSON summary: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
 tlak, zatez, hmotnost (a non-finite value is null), konec (&quot;cas&quot;, &quot;zem&quot;,
 &quot;chyba&quot; or &quot;kroky&quot;), popisky (the texts the flight drew on the plot, in
