@@ -50,6 +50,50 @@
         <source>&lt;h3&gt;8. Co model zanedbává&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;vítr a jakýkoli vodorovný pohyb: balón se pohybuje jen svisle;&lt;/li&gt;&lt;li&gt;teplotu vodíku: objem se počítá, jako by plyn měl stále stejnou teplotu; že se vodík při rozpínání ochlazuje, od Slunce ohřívá a jeho teplota se liší od teploty vzduchu, model nesleduje;&lt;/li&gt;&lt;li&gt;prasknutí obalu: plný obal vydrží jakýkoli přetlak a přebytečný vodík neuniká ventilem;&lt;/li&gt;&lt;li&gt;unikání (difuzi) vodíku obalem;&lt;/li&gt;&lt;li&gt;vzduch, který balón při pohybu strhává s sebou;&lt;/li&gt;&lt;li&gt;změnu tíhového zrychlení s výškou, vlhkost vzduchu a skutečný průběh tlaku a teploty, který se den ode dne liší;&lt;/li&gt;&lt;li&gt;tvar balónu: průřez i odpor jsou dány jen objemem.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;8. What the model leaves out&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;wind and any horizontal motion: the balloon moves only vertically;&lt;/li&gt;&lt;li&gt;the temperature of the hydrogen: the volume is computed as if the gas always had the same temperature; that hydrogen cools as it expands, warms in the sun and differs in temperature from the air, the model does not follow;&lt;/li&gt;&lt;li&gt;bursting of the envelope: a full envelope withstands any overpressure, and no surplus hydrogen escapes through a valve;&lt;/li&gt;&lt;li&gt;hydrogen leaking (diffusing) through the envelope;&lt;/li&gt;&lt;li&gt;the air that the moving balloon drags along;&lt;/li&gt;&lt;li&gt;the change of the gravitational acceleration with altitude, the humidity of the air, and the real course of pressure and temperature, which differs from day to day;&lt;/li&gt;&lt;li&gt;the balloon&apos;s shape: cross-section and drag follow from the volume alone.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;9. Model a skutečná atmosféra&lt;/h3&gt;&lt;p&gt;Je skutečná atmosféra taková? Tabulka srovnává atmosféru modelu (při tlaku u země 100000 Pa) s mezinárodní standardní atmosférou (US Standard Atmosphere 1976), která popisuje průměrný stav ovzduší ve středních zeměpisných šířkách. Obě strany program počítá: model svými vzorci, standardní atmosféru z jejích vrstev se stálým teplotním gradientem. Rozdíl je odchylka modelu od standardu v procentech.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;9. The model and the real atmosphere&lt;/h3&gt;&lt;p&gt;Is the real atmosphere like this? The table sets the model&apos;s atmosphere (at a ground pressure of 100000 Pa) beside the international standard atmosphere (US Standard Atmosphere 1976), which describes the average state of the air at middle latitudes. The program computes both: the model by its formulas, the standard atmosphere from its layers of constant lapse rate. The difference is the model&apos;s deviation from the standard in per cent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>výška</source>
+        <translation>altitude</translation>
+    </message>
+    <message>
+        <source>teplota (K)</source>
+        <translation>temperature (K)</translation>
+    </message>
+    <message>
+        <source>tlak (Pa)</source>
+        <translation>pressure (Pa)</translation>
+    </message>
+    <message>
+        <source>hustota (kg/m³)</source>
+        <translation>density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>rozdíl</source>
+        <translation>difference</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Co model zjednodušuje, řečeno přímo:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tlak nedbá teplotních pásem.&lt;/b&gt; Model počítá tlak jedinou exponenciálou se stálou výškou 7200 m, jako by vzduch měl všude stejnou teplotu; ve skutečnosti klesá tlak v chladném vzduchu rychleji. Proto je tlak modelu v 10 km o několik procent nižší a nad 20 km vyšší než standardní.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vodík má stále teplotu země.&lt;/b&gt; Objem se počítá jen z tlaku (Boylův–Mariottův zákon), plyn se s výškou neochlazuje spolu se vzduchem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Průřez není průřez koule.&lt;/b&gt; Koule o objemu V má průřez (1.767 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;; model počítá s (5.585 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;, tedy s průřezem asi 1.47krát větším.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Výchozí balón je rychlý.&lt;/b&gt; Stoupá asi 26 m/s, kdežto meteorologický balón stoupá asi 5 m/s (ukázkový let „Meteorologický balón“).&lt;/li&gt;&lt;li&gt;Teplota modelu u země je 20 °C, standardní 15 °C; model zná jen tři pásma, standard do 47 km čtyři vrstvy (pokles o 6.5 K/km do 11 km, stálá teplota do 20 km, pak vzestup o 1 a o 2.8 K/km).&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;What the model simplifies, said plainly:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;The pressure ignores the temperature bands.&lt;/b&gt; The model computes the pressure as a single exponential with a constant scale height of 7200 m, as if the air had the same temperature everywhere; in reality the pressure falls faster in cold air. That is why the model&apos;s pressure at 10 km is a few per cent lower, and above 20 km higher, than the standard&apos;s.&lt;/li&gt;&lt;li&gt;&lt;b&gt;The hydrogen keeps the ground&apos;s temperature.&lt;/b&gt; The volume is computed from the pressure alone (Boyle&apos;s law); the gas does not cool with the air as it climbs.&lt;/li&gt;&lt;li&gt;&lt;b&gt;The cross-section is not a sphere&apos;s.&lt;/b&gt; A sphere of volume V has the cross-section (1.767 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;; the model takes (5.585 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;, a cross-section about 1.47 times larger.&lt;/li&gt;&lt;li&gt;&lt;b&gt;The default balloon is fast.&lt;/b&gt; It climbs at about 26 m/s, where a weather balloon climbs at about 5 m/s (the example lesson “A weather balloon”).&lt;/li&gt;&lt;li&gt;The model&apos;s ground temperature is 20 °C, the standard&apos;s 15 °C; the model knows only three bands, the standard four layers up to 47 km (a fall of 6.5 K/km to 11 km, a constant temperature to 20 km, then a rise of 1 and of 2.8 K/km).&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>standardní atmosféra 1976</source>
+        <translation>standard atmosphere 1976</translation>
+    </message>
 </context>
 <context>
     <name>RadkyCsv</name>
@@ -487,6 +531,66 @@
     <message>
         <source>Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.</source>
         <translation>The ballast has dropped to zero; the model goes on with the least ballast of %1 kg.</translation>
+    </message>
+    <message>
+        <source>Ukázkové &amp;lety</source>
+        <translation>E&amp;xample lessons</translation>
+    </message>
+    <message>
+        <source>Exportovat data pro tabulkový p&amp;rocesor (CSV)…</source>
+        <translation>Export data for a sp&amp;readsheet (CSV)…</translation>
+    </message>
+    <message>
+        <source>Středníky, desetinné čárky a jednotky v záhlaví, jak je čte český tabulkový procesor</source>
+        <translation>Semicolons, decimal commas and units in the header, as a Czech spreadsheet reads them</translation>
+    </message>
+    <message>
+        <source>Exportovat do &amp;sešitu (XLSX)…</source>
+        <translation>Export to a &amp;workbook (XLSX)…</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazení</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Síly a veličiny</source>
+        <translation>&amp;Forces and quantities</translation>
+    </message>
+    <message>
+        <source>Ukázkové lety chybí</source>
+        <translation>The example lessons are missing</translation>
+    </message>
+    <message>
+        <source>Složka s ukázkovými lety nebyla nalezena (hledána v: %1).</source>
+        <translation>The folder of the example lessons was not found (looked for in: %1).</translation>
+    </message>
+    <message>
+        <source>Poznámka k letu</source>
+        <translation>A note on the flight</translation>
+    </message>
+    <message>
+        <source>Exportovat do sešitu</source>
+        <translation>Export to a workbook</translation>
+    </message>
+    <message>
+        <source>Řádek listu po kolika krocích letu:</source>
+        <translation>A row of the sheet every how many of the flight&apos;s steps:</translation>
+    </message>
+    <message>
+        <source>Vytváří se sešit…</source>
+        <translation>Making the workbook…</translation>
+    </message>
+    <message>
+        <source>Export do sešitu</source>
+        <translation>Export to a workbook</translation>
+    </message>
+    <message>
+        <source>Sešit nejde uložit</source>
+        <translation>The workbook cannot be saved</translation>
+    </message>
+    <message>
+        <source>Sešity XLSX (*.xlsx)</source>
+        <translation>XLSX workbooks (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -1671,6 +1775,101 @@ is written whole by then.
     <message>
         <source>zásah v kroku %1 nepokračuje v letu ze souboru %2, který má už %3 kroků; zásahy k letu ze souboru musí mít krok aspoň %3</source>
         <translation>the intervention at step %1 does not continue the flight of the file %2, which has %3 steps already; interventions to a flight from a file must have a step of at least %3</translation>
+    </message>
+</context>
+<context>
+    <name>oblakar::ui::TOknoSil</name>
+    <message>
+        <source>Síly a veličiny</source>
+        <translation>Forces and quantities</translation>
+    </message>
+    <message>
+        <source>Vztlak</source>
+        <translation>Buoyancy</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Vztlak vzduchu ρ · V · g, kladný nahoru</source>
+        <translation>The air&apos;s buoyancy ρ · V · g, positive upward</translation>
+    </message>
+    <message>
+        <source>Tíha</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Tíha balónu −m · g, i s vodíkem</source>
+        <translation>The balloon&apos;s weight −m · g, hydrogen included</translation>
+    </message>
+    <message>
+        <source>Odpor vzduchu</source>
+        <translation>Air drag</translation>
+    </message>
+    <message>
+        <source>Odpor vzduchu −½ · Cx · ρ · A · v · |v|, vždy proti pohybu</source>
+        <translation>The air drag −½ · Cx · ρ · A · v · |v|, always against the motion</translation>
+    </message>
+    <message>
+        <source>Výsledná síla</source>
+        <translation>Net force</translation>
+    </message>
+    <message>
+        <source>Součet tří sil, m · a; kladná zrychluje nahoru</source>
+        <translation>The sum of the three forces, m · a; a positive one accelerates upward</translation>
+    </message>
+    <message>
+        <source>Zrychlení F / m</source>
+        <translation>Acceleration F / m</translation>
+    </message>
+    <message>
+        <source>m/s²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>Výsledná síla dělená hmotností: zrychlení, se kterým model právě počítá krok</source>
+        <translation>The net force divided by the mass: the acceleration the model computes its step with now</translation>
+    </message>
+    <message>
+        <source>Celková hmotnost</source>
+        <translation>Total mass</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Hmotnost balónu bez vodíku a hmotnost vodíku</source>
+        <translation>The balloon&apos;s mass without hydrogen plus the hydrogen&apos;s mass</translation>
+    </message>
+    <message>
+        <source>Tlak vzduchu</source>
+        <translation>Air pressure</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>Tlak vzduchu ve výšce balónu</source>
+        <translation>The air pressure at the balloon&apos;s altitude</translation>
+    </message>
+    <message>
+        <source>Hustota vzduchu</source>
+        <translation>Air density</translation>
+    </message>
+    <message>
+        <source>kg/m³</source>
+        <translation>kg/m³</translation>
+    </message>
+    <message>
+        <source>Hustota vzduchu ve výšce balónu, p · M / (R · T)</source>
+        <translation>The air density at the balloon&apos;s altitude, p · M / (R · T)</translation>
+    </message>
+    <message>
+        <source>Síly kladné nahoru, ve výšce a rychlosti balónu</source>
+        <translation>Forces positive upward, at the balloon&apos;s altitude and velocity</translation>
     </message>
 </context>
 </TS>

@@ -168,6 +168,12 @@ QString TForm1::VyberSouborDialogem(TVolbaSouboru Volba) {
       d.setDefaultSuffix(QStringLiteral("csv"));
       navrh = SPriponou(navrh, "csv");
       break;
+    case TVolbaSouboru::UlozitXlsx:
+      d.setWindowTitle(tr("Exportovat do sešitu"));
+      d.setNameFilter(tr("Sešity XLSX (*.xlsx)"));
+      d.setDefaultSuffix(QStringLiteral("xlsx"));
+      navrh = SPriponou(navrh, "xlsx");
+      break;
     case TVolbaSouboru::UlozitPng:
       d.setWindowTitle(tr("Exportovat graf do PNG"));
       d.setNameFilter(tr("Obrázky PNG (*.png)"));
@@ -248,6 +254,7 @@ bool TForm1::OtevriSoubor(const QString& Cesta) {
   PosledniSoubor = Cesta;
   UkazZmenu();
   QApplication::restoreOverrideCursor();
+  UkazPoznamku(s);
   return true;
 }
 
@@ -301,7 +308,7 @@ bool TForm1::UlozSoubor(const QString& Cesta) {
   return true;
 }
 
-bool TForm1::UlozCsv(const QString& Cesta) {
+bool TForm1::UlozCsv(const QString& Cesta, bool Cesky) {
   if (Vyvazim) return false;
   Vyvazim = true;
   const TSouborLetu s = oblakar::ZLetu(Let);
@@ -329,8 +336,8 @@ bool TForm1::UlozCsv(const QString& Cesta) {
       Cesta,
       [&](QSaveFile& f) {
         constexpr std::size_t Blok = 1 << 16;
-        std::string b = oblakar::HlavickaCsv;
-        b += '\n';
+        std::string b =
+            Cesky ? oblakar::HlavickaCeskehoCsv() : oblakar::HlavickaCsv + std::string("\n");
         bool zapsano = true;
         const auto zapis = [&] {
           zapsano = zapsano && f.write(b.data(), static_cast<qint64>(b.size())) ==
@@ -338,7 +345,10 @@ bool TForm1::UlozCsv(const QString& Cesta) {
           b.clear();
         };
         oblakar::ProletetLet(let, s, s.PocetKroku, [&] {
-          oblakar::PridejRadekCsv(b, let);
+          if (Cesky)
+            oblakar::PridejCeskyRadekCsv(b, let);
+          else
+            oblakar::PridejRadekCsv(b, let);
           if (b.size() >= Blok) zapis();
           if (let.PocetKroku % KrokuMeziUdalostmi == 0) {
             prubeh.setValue(let.PocetKroku);

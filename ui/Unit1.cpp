@@ -28,6 +28,7 @@
 #include "ui/Popisek.h"
 #include "ui/Tisk.h"
 #include "ui/Udaj.h"
+#include "ui/Sily.h"
 #include "ui/Unit2.h"
 
 using oblakar::Cele;
@@ -203,6 +204,7 @@ void TForm1::VytvorNabidku() {
   addAction(Konec);
 
   VytvorNapovedu();
+  VytvorNabidkuFyziky();
 }
 
 void TForm1::VytvorOvladani() {
@@ -606,6 +608,7 @@ void TForm1::UkazZmenu() {
   if (!r.isEmpty()) Klient_->update(r);
   // The box follows new steps under a still mouse.
   Kurzor_->Obnov();
+  if (OknoSil_ && OknoSil_->isVisible()) OknoSil_->Ukaz();
 }
 
 void TForm1::UkazOdhazovanouHmotnost() {

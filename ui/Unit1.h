@@ -26,6 +26,12 @@ class QTimer;
 class TForm2;
 class TKurzorGrafu;
 class TTiskOkna;
+namespace oblakar {
+struct TSouborLetu;
+namespace ui {
+class TOknoSil;
+}
+}  // namespace oblakar
 
 class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   Q_OBJECT
@@ -93,7 +99,7 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   // Flight files and exports (ui/Soubory.cpp).
 
   /// What the file chooser is asked for.
-  enum class TVolbaSouboru { OtevritLet, UlozitLet, UlozitCsv, UlozitPng };
+  enum class TVolbaSouboru { OtevritLet, UlozitLet, UlozitCsv, UlozitPng, UlozitXlsx };
   /// Asks for a path; empty when the user gives none. A file dialog unless
   /// a test puts its own chooser here.
   std::function<QString(TVolbaSouboru)> VyberSoubor;
@@ -107,8 +113,9 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   bool OtevriSoubor(const QString& Cesta);
   /// Saves the current flight.
   bool UlozSoubor(const QString& Cesta);
-  /// Every step of the current flight as the runner's CSV.
-  bool UlozCsv(const QString& Cesta);
+  /// Every step of the current flight as the runner's CSV, or with Cesky in
+  /// the Czech spreadsheet form (semicolons, decimal commas, units).
+  bool UlozCsv(const QString& Cesta, bool Cesky = false);
   /// The plot as the runner draws the current flight for this client size.
   bool UlozPng(const QString& Cesta);
   QImage ObrazLetu() const;
@@ -122,6 +129,22 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
 
   /// The plot's context menu (the export items).
   QMenu* MenuGrafu() const { return MenuGrafu_; }
+
+  // The physics in view (ui/Fyzika.cpp): the forces' window, the example
+  // lessons, the workbook and the spreadsheet CSV.
+
+  /// Shows or hides the forces and the air ("Zobrazení → Síly a veličiny").
+  void UkazSily(bool Ano);
+  /// The forces' window, once it has been shown.
+  oblakar::ui::TOknoSil* OknoSil() const { return OknoSil_; }
+  /// Opens the example lesson of that file name (from the examples' folder).
+  bool OtevriUkazku(const QString& Soubor);
+  /// The current flight as a workbook, a row every Kazdy steps, with the
+  /// forces' columns while their window is shown.
+  bool UlozSesit(const QString& Cesta, int Kazdy);
+  /// Shows a lesson's title and note (title, text): a message unless a test
+  /// listens instead.
+  std::function<void(const QString&, const QString&)> UkazPoznamkuLetu;
 
  protected:
   /// The client area's resize and paint reach FormResize and FormPaint.
@@ -161,6 +184,10 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   // Help (ui/Napoveda.cpp): the help menu, the window on the model and the
   // tooltips of every control.
   void VytvorNapovedu();
+  void VytvorNabidkuFyziky();
+  /// The opened file's title and note, if it has them.
+  void UkazPoznamku(const oblakar::TSouborLetu& Soubor);
+  void SesitClick();
   void UkazOModelu();
   void PridejPopisy();
 
@@ -211,4 +238,5 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QTimer* Timer = nullptr;
   TForm2* Form2_ = nullptr;
   TKurzorGrafu* Kurzor_ = nullptr;
+  oblakar::ui::TOknoSil* OknoSil_ = nullptr;
 };

@@ -1,0 +1,163 @@
+// The physics in view: the forces' window, the example lessons, the
+// workbook and the spreadsheet CSV, with their menu items.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+#include "plot/NulovePlatno.h"
+#include "soubor/Sesit.h"
+#include "soubor/SouborLetu.h"
+#include "soubor/Ukazky.h"
+#include "ui/Sily.h"
+#include "ui/Unit1.h"
+
+void TForm1::VytvorNabidkuFyziky() {
+  if (!UkazPoznamkuLetu)
+    UkazPoznamkuLetu = [this](const QString& Titulek, const QString& Text) {
+      // Not modal: the class watches the flight with the note beside it.
+      auto* m = new QMessageBox(QMessageBox::Information, Titulek, Text, QMessageBox::Close, this);
+      m->setObjectName(QStringLiteral("PoznamkaLetu"));
+      m->setAttribute(Qt::WA_DeleteOnClose);
+      m->setModal(false);
+      m->show();
+    };
+  const auto pred = [this](const char* Jmeno) {
+    return findChild<QAction*>(QString::fromLatin1(Jmeno));
+  };
+
+  // Soubor: the lessons after "Otevřít let…", the workbook and the
+  // spreadsheet CSV after the CSV.
+  auto* ukazky = new QMenu(tr("Ukázkové &lety"), this);
+  ukazky->setObjectName(QStringLiteral("MenuUkazky"));
+  for (const oblakar::TUkazka& u : oblakar::Ukazky()) {
+    QAction* a = ukazky->addAction(oblakar::PrelozUkazku(QString::fromUtf8(u.Nazev)));
+    a->setObjectName(QStringLiteral("Ukazka_") + QLatin1StringView(u.Soubor));
+    const QString soubor = QString::fromLatin1(u.Soubor);
+    connect(a, &QAction::triggered, this, [this, soubor] { OtevriUkazku(soubor); });
+  }
+  MenuSoubor()->insertMenu(pred("AkceUlozit"), ukazky)->setObjectName(QStringLiteral("AkceUkazky"));
+
+  auto* ceske = new QAction(tr("Exportovat data pro tabulkový p&rocesor (CSV)…"), this);
+  ceske->setObjectName(QStringLiteral("AkceCeskeCsv"));
+  ceske->setToolTip(
+      tr("Středníky, desetinné čárky a jednotky v záhlaví, jak je čte český "
+         "tabulkový procesor"));
+  connect(ceske, &QAction::triggered, this, [this] {
+    const QString c = VyberSoubor(TVolbaSouboru::UlozitCsv);
+    if (!c.isEmpty()) UlozCsv(c, true);
+  });
+  auto* sesit = new QAction(tr("Exportovat do &sešitu (XLSX)…"), this);
+  sesit->setObjectName(QStringLiteral("AkceSesit"));
+  connect(sesit, &QAction::triggered, this, &TForm1::SesitClick);
+  MenuSoubor()->insertActions(pred("AkcePng"), {ceske, sesit});
+
+  // Zobrazení, before the help.
+  auto* zobrazeni = new QMenu(tr("&Zobrazení"), this);
+  zobrazeni->setObjectName(QStringLiteral("MenuZobrazeni"));
+  QAction* sily = zobrazeni->addAction(tr("&Síly a veličiny"));
+  sily->setObjectName(QStringLiteral("AkceSily"));
+  sily->setCheckable(true);
+  connect(sily, &QAction::toggled, this, &TForm1::UkazSily);
+  Nabidka()->insertMenu(MenuNapoveda()->menuAction(), zobrazeni);
+}
+
+void TForm1::UkazSily(bool Ano) {
+  if (Ano && !OknoSil_) {
+    OknoSil_ = new oblakar::ui::TOknoSil(this, Let);
+    connect(OknoSil_, &oblakar::ui::TOknoSil::Zavreno, this, [this] { UkazSily(false); });
+  }
+  if (!OknoSil_) return;
+  if (auto* a = findChild<QAction*>(QStringLiteral("AkceSily"))) {
+    const QSignalBlocker b(a);
+    a->setChecked(Ano);
+  }
+  if (Ano) {
+    OknoSil_->Ukaz();
+    OknoSil_->show();
+    OknoSil_->raise();
+  } else {
+    OknoSil_->hide();
+  }
+}
+
+bool TForm1::OtevriUkazku(const QString& Soubor) {
+  const QString slozka = oblakar::SlozkaUkazek();
+  if (slozka.isEmpty()) {
+    Upozorni(tr("Ukázkové lety chybí"),
+             tr("Složka s ukázkovými lety nebyla nalezena (hledána v: %1).")
+                 .arg(oblakar::MistaUkazek().join(QStringLiteral(", "))));
+    return false;
+  }
+  if (!OtevriSoubor(QDir(slozka).filePath(Soubor))) return false;
+  // A lesson saved again goes where the user chooses, not into the
+  // installed folder.
+  PosledniSoubor = Soubor;
+  return true;
+}
+
+void TForm1::UkazPoznamku(const oblakar::TSouborLetu& s) {
+  if (s.Nazev.isEmpty() && s.Poznamka.isEmpty()) return;
+  const QString nazev = s.Nazev.isEmpty() ? tr("Poznámka k letu") : oblakar::PrelozUkazku(s.Nazev);
+  UkazPoznamkuLetu(nazev, oblakar::PrelozUkazku(s.Poznamka));
+}
+
+void TForm1::SesitClick() {
+  const QString c = VyberSoubor(TVolbaSouboru::UlozitXlsx);
+  if (c.isEmpty()) return;
+  bool ok = false;
+  // A row a second by default.
+  const int vychozi = std::max(1, 1000 / std::max(1, static_cast<int>(Let.IntervalStartu)));
+  const int kazdy = QInputDialog::getInt(this, tr("Exportovat do sešitu"),
+                                         tr("Řádek listu po kolika krocích letu:"), vychozi, 1,
+                                         oblakar::MaxKrokuLetu, 1, &ok);
+  if (ok) UlozSesit(c, kazdy);
+}
+
+bool TForm1::UlozSesit(const QString& Cesta, int Kazdy) {
+  if (Vyvazim) return false;
+  Vyvazim = true;
+  const oblakar::TSouborLetu s = oblakar::ZLetu(Let);
+  // The flight flown anew as the CSV export flies it.
+  oblakar::TLet let;
+  oblakar::TNulovePlatno platno;
+  oblakar::TGraf graf(let, platno);
+  graf.Geometrie(Klient()->width(), Klient()->height(), VyskaPanelu1, VyskaPanelu2);
+  graf.Dilky();
+  graf.VychoziRozsahy();
+  graf.Osy();
+
+  QProgressDialog prubeh(tr("Vytváří se sešit…"), tr("Zrušit"), 0, s.PocetKroku, this);
+  prubeh.setWindowTitle(tr("Export do sešitu"));
+  prubeh.setWindowModality(Qt::WindowModal);
+  prubeh.setMinimumDuration(400);
+  prubeh.setValue(0);
+  QElapsedTimer hodiny;
+  hodiny.start();
+  bool zruseno = false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString chyba = oblakar::UlozSesit(
+      Cesta, s, {Kazdy, OknoSil_ && OknoSil_->isVisible()}, let,
+      [&](std::int32_t Krok) {
+        prubeh.setValue(Krok);
+        if (hodiny.elapsed() >= 50) {
+          QCoreApplication::processEvents();
+          hodiny.restart();
+        }
+        return !prubeh.wasCanceled() && !Zavirani;
+      },
+      &zruseno);
+  QApplication::restoreOverrideCursor();
+  prubeh.reset();
+  Vyvazim = false;
+  if (!chyba.isEmpty()) {
+    Upozorni(tr("Sešit nejde uložit"), chyba);
+    return false;
+  }
+  return !zruseno;
+}
