@@ -12,16 +12,6 @@
 
 namespace oblakar::ui {
 
-namespace {
-
-// Formats of the read-outs, in the manner of the lower panel's.
-constexpr TFormat FormatSily{12, 1};       // N
-constexpr TFormat FormatHmotnosti{11, 2};  // kg
-constexpr TFormat FormatTlaku{10, 1};      // Pa
-constexpr TFormat FormatHustoty{9, 5};     // kg/m^3
-
-}  // namespace
-
 TOknoSil::TOknoSil(QWidget* Rodic, const TLet& Let) : QWidget(Rodic, Qt::Tool), Let_(Let) {
   setObjectName(QStringLiteral("OknoSil"));
   setWindowTitle(tr("Síly a veličiny"));

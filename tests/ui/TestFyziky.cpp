@@ -1,0 +1,208 @@
+// The physics in view: the forces' window against the model's function, in
+// its formats and never cut; the example lessons and their notes; the
+// atmospheres in "O modelu"; the workbook and the spreadsheet CSV from the
+// window.
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <memory>
+
+#include "OknoTestu.h"
+#include "model/Sily.h"
+#include "soubor/RadkyCsv.h"
+#include "soubor/SouborLetu.h"
+#include "soubor/Ukazky.h"
+#include "soubor/Zip.h"
+#include "ui/Formaty.h"
+#include "ui/Sily.h"
+#include "ui/Udaj.h"
+#include "ui/Unit1.h"
+
+using oblakar::TSily;
+using oblakar::ui::TOknoSil;
+
+Q_DECLARE_METATYPE(oblakar::TParametry)
+
+class TestFyziky : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> Okno;
+  QStringList Zpravy;
+  QList<QPair<QString, QString>> Poznamky;
+  QTemporaryDir Dir;
+
+  void Otevri(const oblakar::TSouborLetu& s) {
+    const QString c = Dir.filePath(QStringLiteral("let.oblakar"));
+    QCOMPARE(oblakar::UlozLet(c, s), QString());
+    QVERIFY(Okno->OtevriSoubor(c));
+  }
+
+  // Every read-out is the model's value in its format, whole.
+  void OverSily() {
+    TOknoSil* o = Okno->OknoSil();
+    QVERIFY(o && o->isVisible());
+    const TSily s = oblakar::SilyLetu(Okno->Let);
+    using namespace oblakar::ui;
+    const QString ocekavane[] = {
+        Formatuj(s.Vztlak, FormatSily),         Formatuj(s.Tiha, FormatSily),
+        Formatuj(s.Odpor, FormatSily),          Formatuj(s.Vysledna, FormatSily),
+        Formatuj(s.Zrychleni, FormatZrychleni), Formatuj(s.Hmotnost, FormatHmotnosti),
+        Formatuj(s.Tlak, FormatTlaku),          Formatuj(s.Hustota, FormatHustoty)};
+    for (int i = 0; i < TOknoSil::PocetUdaju; ++i) {
+      QLineEdit* p = o->Pole(static_cast<TOknoSil::TUdaj>(i));
+      QCOMPARE(oblakar::HodnotaUdaje(p), ocekavane[i]);
+      QVERIFY2(p->text() == ocekavane[i], qPrintable(p->text()));  // never cut
+    }
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(Dir.isValid());
+    Okno = std::make_unique<TForm1>();
+    Zpravy.clear();
+    Poznamky.clear();
+    Okno->Upozorni = [this](const QString&, const QString& t) { Zpravy << t; };
+    Okno->UkazPoznamkuLetu = [this](const QString& n, const QString& t) {
+      Poznamky << qMakePair(n, t);
+    };
+    QVERIFY(oblakar::testy::UkazOkno(*Okno, QSize(1000, 700)));
+  }
+  void cleanup() { Okno.reset(); }
+
+  // The menu item shows the window, closing the window unticks the item, and
+  // the plot does not change for it.
+  void SilyZMenu() {
+    auto* a = Okno->findChild<QAction*>(QStringLiteral("AkceSily"));
+    QVERIFY(a && a->isCheckable() && !a->isChecked());
+    QVERIFY(!Okno->OknoSil());
+    const QImage pred = Okno->Klient()->grab().toImage();
+    a->trigger();
+    QVERIFY(a->isChecked());
+    OverSily();
+    QCOMPARE(Okno->Klient()->grab().toImage(), pred);
+    Okno->OknoSil()->close();
+    QVERIFY(!a->isChecked());
+    a->trigger();
+    QVERIFY(Okno->OknoSil()->isVisible());
+  }
+
+  // During a climb, after a drop and after a release the read-outs follow.
+  void SilyZaLetu() {
+    Okno->UkazSily(true);
+    auto* dalsi = oblakar::testy::Prvek<QPushButton>(*Okno, "Dalsi");
+    OverSily();
+    for (int i = 0; i < 30; ++i) dalsi->click();
+    OverSily();
+    QVERIFY(oblakar::SilyLetu(Okno->Let).Odpor < 0);  // climbing: the drag pulls down
+    oblakar::testy::Prvek<QPushButton>(*Okno, "Odhod")->click();
+    OverSily();
+    oblakar::testy::Prvek<QPushButton>(*Okno, "Vypust")->click();
+    OverSily();
+  }
+
+  void SilyNikdyUseknute_data() {
+    QTest::addColumn<oblakar::TParametry>("Parametry");
+    QTest::addColumn<int>("Kroku");
+    QTest::addColumn<bool>("Chyba");
+    QTest::newRow("the largest balloon")
+        << oblakar::TParametry{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX} << 5 << false;
+    QTest::newRow("negative mass")
+        << oblakar::TParametry{20000, 100000, -1641, 100000} << 3 << false;
+    QTest::newRow("no pressure") << oblakar::TParametry{20000, 100000, 1500, 0} << 1 << true;
+  }
+  void SilyNikdyUseknute() {
+    QFETCH(oblakar::TParametry, Parametry);
+    QFETCH(int, Kroku);
+    QFETCH(bool, Chyba);
+    oblakar::TSouborLetu s;
+    s.Parametry = Parametry;
+    s.PocetKroku = Kroku;
+    Okno->UkazSily(true);
+    Otevri(s);
+    OverSily();
+    if (Chyba) QCOMPARE(Okno->OknoSil()->Pole(TOknoSil::Vysledna)->text(), QStringLiteral("chyba"));
+  }
+
+  // Every lesson of the menu opens with its note, in the file's words.
+  void Ukazky() {
+    auto* menu = Okno->findChild<QMenu*>(QStringLiteral("MenuUkazky"));
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), static_cast<qsizetype>(oblakar::Ukazky().size()));
+    for (const oblakar::TUkazka& u : oblakar::Ukazky()) {
+      Poznamky.clear();
+      Okno->findChild<QAction*>(QStringLiteral("Ukazka_") + QLatin1StringView(u.Soubor))->trigger();
+      QVERIFY2(Zpravy.isEmpty(), qPrintable(Zpravy.join(' ')));
+      QCOMPARE(Poznamky.size(), 1);
+      QCOMPARE(Poznamky[0].first, QString::fromUtf8(u.Nazev));
+      QCOMPARE(Poznamky[0].second, QString::fromUtf8(u.Poznamka));
+      const auto soubor = oblakar::OtevriLet(oblakar::SlozkaUkazek() + '/' + u.Soubor);
+      QVERIFY(soubor.Let);
+      QCOMPARE(Okno->Let.PocetKroku, soubor.Let->PocetKroku);
+      QCOMPARE(Okno->Let.Zasahy.size(), soubor.Let->Zasahy.size());
+    }
+    // A file of one's own without a title or a note opens without one.
+    Poznamky.clear();
+    Otevri(oblakar::TSouborLetu{});
+    QVERIFY(Poznamky.isEmpty());
+  }
+
+  void OModeluSAtmosferou() {
+    QTest::keyClick(Okno.get(), Qt::Key_F1);
+    auto* t = Okno->findChild<QDialog*>(QStringLiteral("OModelu"))->findChild<QTextBrowser*>();
+    const QString text = t->toPlainText();
+    // The standard's published values at 10 km, and the model's pressure there.
+    for (const char* kus :
+         {"US Standard Atmosphere 1976", "223.25", "26500", "0.4135", "24935", "-5.9 %", "47 km",
+          "Tlak nedbá teplotních pásem", "Vodík má stále teplotu země", "Průřez není průřez koule",
+          "26 m/s", "5 m/s"})
+      QVERIFY2(text.contains(QString::fromUtf8(kus)), kus);
+  }
+
+  // The workbook from the window: the forces' columns while they are shown.
+  void Sesit() {
+    auto* dalsi = oblakar::testy::Prvek<QPushButton>(*Okno, "Dalsi");
+    for (int i = 0; i < 4; ++i) dalsi->click();
+    for (const bool sily : {false, true}) {
+      Okno->UkazSily(sily);
+      const QString c = Dir.filePath(QStringLiteral("let.xlsx"));
+      QVERIFY(Okno->UlozSesit(c, 10));
+      QFile f(c);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      const QByteArray list =
+          oblakar::CtiZip(f.readAll()).value(QStringLiteral("xl/worksheets/sheet1.xml"));
+      QVERIFY(list.contains("výška (km)"));
+      QCOMPARE(list.contains("vztlak (N)"), sily);
+      QVERIFY(list.contains("<row r=\"22\""));  // header, start, 200 steps every 10
+      QVERIFY(!list.contains("<row r=\"23\""));
+    }
+    QVERIFY(!Okno->UlozSesit(Dir.path(), 1));
+    QCOMPARE(Zpravy.size(), 1);
+  }
+
+  // The spreadsheet CSV from the window: the rows of the flight flown again.
+  void CeskeCsv() {
+    auto* dalsi = oblakar::testy::Prvek<QPushButton>(*Okno, "Dalsi");
+    for (int i = 0; i < 2; ++i) dalsi->click();
+    const QString c = Dir.filePath(QStringLiteral("let.csv"));
+    QVERIFY(Okno->UlozCsv(c, true));
+    QFile f(c);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    std::string ocekavane = oblakar::HlavickaCeskehoCsv();
+    oblakar::TLet l;
+    oblakar::ProletetLet(l, oblakar::ZLetu(Okno->Let), Okno->Let.PocetKroku,
+                         [&] { oblakar::PridejCeskyRadekCsv(ocekavane, l); });
+    QCOMPARE(b, QByteArray::fromStdString(ocekavane));
+    QVERIFY(b.contains(";0,1;"));
+  }
+};
+
+QTEST_MAIN(TestFyziky)
+#include "TestFyziky.moc"
