@@ -113,8 +113,8 @@ class TestFyziky : public QObject {
     QTest::addColumn<bool>("Chyba");
     QTest::newRow("the largest balloon")
         << oblakar::TParametry{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX} << 5 << false;
-    QTest::newRow("negative mass")
-        << oblakar::TParametry{20000, 100000, -1641, 100000} << 3 << false;
+    QTest::newRow("negative ballast")
+        << oblakar::TParametry{20000, 100000, -1000, 100000} << 3 << false;
     QTest::newRow("no pressure") << oblakar::TParametry{20000, 100000, 1500, 0} << 1 << true;
   }
   void SilyNikdyUseknute() {
