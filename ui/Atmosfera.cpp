@@ -73,7 +73,7 @@ QString TextAtmosfery() {
       "<li><b>Tlak nedbá teplotních pásem.</b> Model počítá tlak jedinou exponenciálou se "
       "stálou výškou 7200 m, jako by vzduch měl všude stejnou teplotu; ve skutečnosti klesá "
       "tlak v chladném vzduchu rychleji. Proto je tlak modelu v 10 km o několik procent nižší "
-      "a nad 20 km vyšší než standardní.</li>"
+      "a nad 14 km vyšší než standardní (ve 32 km asi o třetinu).</li>"
       "<li><b>Vodík má stále teplotu země.</b> Objem se počítá jen z tlaku (Boylův–Mariottův "
       "zákon), plyn se s výškou neochlazuje spolu se vzduchem.</li>"
       "<li><b>Průřez není průřez koule.</b> Koule o objemu V má průřez "

@@ -21,7 +21,11 @@ void TForm1::VytvorNabidkuFyziky() {
   if (!UkazPoznamkuLetu)
     UkazPoznamkuLetu = [this](const QString& Titulek, const QString& Text) {
       // Not modal: the class watches the flight with the note beside it.
-      auto* m = new QMessageBox(QMessageBox::Information, Titulek, Text, QMessageBox::Close, this);
+      auto* m = new QMessageBox(QMessageBox::Information, Titulek,
+                                QStringLiteral("<b>%1</b>").arg(Titulek.toHtmlEscaped()),
+                                QMessageBox::Close, this);
+      m->setTextFormat(Qt::RichText);
+      m->setInformativeText(Text);
       m->setObjectName(QStringLiteral("PoznamkaLetu"));
       m->setAttribute(Qt::WA_DeleteOnClose);
       m->setModal(false);
