@@ -16,6 +16,7 @@
 
 #include "OknoTestu.h"
 #include "model/Sily.h"
+#include "preklad/Jazyk.h"
 #include "soubor/RadkyCsv.h"
 #include "soubor/SouborLetu.h"
 #include "soubor/Ukazky.h"
@@ -74,7 +75,10 @@ class TestFyziky : public QObject {
     };
     QVERIFY(oblakar::testy::UkazOkno(*Okno, QSize(1000, 700)));
   }
-  void cleanup() { Okno.reset(); }
+  void cleanup() {
+    Okno.reset();
+    oblakar::NastavJazyk(oblakar::TJazyk::Cestina);
+  }
 
   // The menu item shows the window, closing the window unticks the item, and
   // the plot does not change for it.
@@ -151,6 +155,17 @@ class TestFyziky : public QObject {
     Poznamky.clear();
     Otevri(oblakar::TSouborLetu{});
     QVERIFY(Poznamky.isEmpty());
+  }
+
+  // In English the lesson's title and note are the translation's.
+  void UkazkaAnglicky() {
+    QVERIFY(oblakar::NastavJazyk(oblakar::TJazyk::Anglictina));
+    QVERIFY(Okno->OtevriUkazku(QStringLiteral("meteobalon.oblakar")));
+    QCOMPARE(Poznamky.size(), 1);
+    QCOMPARE(Poznamky[0].first, QStringLiteral("A weather balloon"));
+    QVERIFY2(Poznamky[0].second.startsWith(QStringLiteral("A small balloon with 5 m³")),
+             qPrintable(Poznamky[0].second));
+    QVERIFY(Poznamky[0].second.contains(QStringLiteral("A question for the class")));
   }
 
   void OModeluSAtmosferou() {
