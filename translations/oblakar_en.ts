@@ -592,6 +592,10 @@
         <source>Sešity XLSX (*.xlsx)</source>
         <translation>XLSX workbooks (*.xlsx)</translation>
     </message>
+    <message>
+        <source>&amp;Křivky</source>
+        <translation>&amp;Traces</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -697,6 +701,45 @@
     <message>
         <source>Chyba výpočtu: let byl ukončen!</source>
         <translation>Calculation error: flight ended!</translation>
+    </message>
+</context>
+<context>
+    <name>TKrivky</name>
+    <message>
+        <source>vztlak</source>
+        <translation>buoyancy</translation>
+    </message>
+    <message>
+        <source>tíha</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>odpor vzduchu</source>
+        <translation>air drag</translation>
+    </message>
+    <message>
+        <source>výsledná síla</source>
+        <translation>net force</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu</source>
+        <translation>air pressure</translation>
+    </message>
+    <message>
+        <source>hustota vzduchu</source>
+        <translation>air density</translation>
+    </message>
+    <message>
+        <source>objem</source>
+        <translation>volume</translation>
+    </message>
+    <message>
+        <source>celková hmotnost</source>
+        <translation>total mass</translation>
+    </message>
+    <message>
+        <source>%1: %2 až %3 %4</source>
+        <translation>%1: %2 to %3 %4</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "soubor/Sesit.h"
 #include "soubor/SouborLetu.h"
 #include "soubor/Ukazky.h"
+#include "ui/Krivky.h"
 #include "ui/Sily.h"
 #include "ui/Unit1.h"
 
@@ -68,7 +69,39 @@ void TForm1::VytvorNabidkuFyziky() {
   sily->setObjectName(QStringLiteral("AkceSily"));
   sily->setCheckable(true);
   connect(sily, &QAction::toggled, this, &TForm1::UkazSily);
+  Krivky_ = std::make_shared<oblakar::ui::TKrivky>(Let, Graf);
+  auto* krivky = zobrazeni->addMenu(tr("&Křivky"));
+  krivky->setObjectName(QStringLiteral("MenuKrivky"));
+  // The four traces are always drawn; the others over them, each chosen here.
+  for (int k = 0; k < oblakar::ui::TKrivky::PocetKrivek; ++k) {
+    const auto krivka = static_cast<oblakar::ui::TKrivky::TKrivka>(k);
+    QAction* a = krivky->addAction(QStringLiteral("%1 (%2)").arg(
+        QCoreApplication::translate("TKrivky", oblakar::ui::TKrivky::Nazev(krivka)),
+        QString::fromUtf8(oblakar::ui::TKrivky::Jednotka(krivka))));
+    a->setObjectName(QStringLiteral("AkceKrivka%1").arg(k));
+    a->setCheckable(true);
+    connect(a, &QAction::toggled, this, [this, k](bool Ano) { UkazKrivku(k, Ano); });
+  }
   Nabidka()->insertMenu(MenuNapoveda()->menuAction(), zobrazeni);
+}
+
+void TForm1::UkazKrivku(int Krivka, bool Ano) {
+  Krivky_->Zapni(static_cast<oblakar::ui::TKrivky::TKrivka>(Krivka), Ano);
+  if (auto* a = findChild<QAction*>(QStringLiteral("AkceKrivka%1").arg(Krivka))) {
+    const QSignalBlocker b(a);
+    a->setChecked(Ano);
+  }
+  Klient()->update();
+}
+
+void TForm1::UkazFyziku() {
+  if (OknoSil_ && OknoSil_->isVisible()) OknoSil_->Ukaz();
+  if (Krivky_ && !Krivky_->Zadna()) {
+    Krivky_->Obnov();
+    // The traces' scales follow their values: the whole plot is painted again.
+    Klient()->update(QRect(0, Platno.Pocatek(), Klient()->width(),
+                           Platno.Obraz().deviceIndependentSize().toSize().height()));
+  }
 }
 
 void TForm1::UkazSily(bool Ano) {

@@ -24,11 +24,11 @@
 #include "plot/Cisla.h"
 #include "ui/CiselnePole.h"
 #include "ui/Formaty.h"
+#include "ui/Krivky.h"
 #include "ui/KurzorGrafu.h"
 #include "ui/Popisek.h"
 #include "ui/Tisk.h"
 #include "ui/Udaj.h"
-#include "ui/Sily.h"
 #include "ui/Unit2.h"
 
 using oblakar::Cele;
@@ -557,6 +557,7 @@ void TForm1::FormPaint(QPaintEvent* Udalost) {
                      Zdroj.height() / r);
     Malir.drawImage(Kam, Obraz, QRectF(Zdroj));
   }
+  if (Krivky_) Krivky_->Kresli(Malir);
   Kurzor_->Kresli(Malir);
 }
 
@@ -608,7 +609,7 @@ void TForm1::UkazZmenu() {
   if (!r.isEmpty()) Klient_->update(r);
   // The box follows new steps under a still mouse.
   Kurzor_->Obnov();
-  if (OknoSil_ && OknoSil_->isVisible()) OknoSil_->Ukaz();
+  UkazFyziku();
 }
 
 void TForm1::UkazOdhazovanouHmotnost() {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "model/Let.h"
 #include "plot/Graf.h"
@@ -29,8 +30,9 @@ class TTiskOkna;
 namespace oblakar {
 struct TSouborLetu;
 namespace ui {
+class TKrivky;
 class TOknoSil;
-}
+}  // namespace ui
 }  // namespace oblakar
 
 class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
@@ -137,6 +139,10 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   void UkazSily(bool Ano);
   /// The forces' window, once it has been shown.
   oblakar::ui::TOknoSil* OknoSil() const { return OknoSil_; }
+  /// The extra traces over the plot ("Zobrazení → Křivky").
+  oblakar::ui::TKrivky& Krivky() const { return *Krivky_; }
+  /// Chooses an extra trace (a TKrivky::TKrivka) and repaints the plot.
+  void UkazKrivku(int Krivka, bool Ano);
   /// Opens the example lesson of that file name (from the examples' folder).
   bool OtevriUkazku(const QString& Soubor);
   /// The current flight as a workbook, a row every Kazdy steps, with the
@@ -188,6 +194,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   /// The opened file's title and note, if it has them.
   void UkazPoznamku(const oblakar::TSouborLetu& Soubor);
   void SesitClick();
+  /// The forces' window and the extra traces follow the flight.
+  void UkazFyziku();
   void UkazOModelu();
   void PridejPopisy();
 
@@ -239,4 +247,5 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   TForm2* Form2_ = nullptr;
   TKurzorGrafu* Kurzor_ = nullptr;
   oblakar::ui::TOknoSil* OknoSil_ = nullptr;
+  std::shared_ptr<oblakar::ui::TKrivky> Krivky_;
 };

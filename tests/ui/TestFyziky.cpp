@@ -22,6 +22,7 @@
 #include "soubor/Ukazky.h"
 #include "soubor/Zip.h"
 #include "ui/Formaty.h"
+#include "ui/Krivky.h"
 #include "ui/Sily.h"
 #include "ui/Udaj.h"
 #include "ui/Unit1.h"
@@ -132,6 +133,66 @@ class TestFyziky : public QObject {
     Otevri(s);
     OverSily();
     if (Chyba) QCOMPARE(Okno->OknoSil()->Pole(TOknoSil::Vysledna)->text(), QStringLiteral("chyba"));
+  }
+
+  // An extra trace paints over the plot in its colour; with none chosen the
+  // plot is the four traces' image again, pixel for pixel.
+  void KrivkyZapnuteAVypnute() {
+    using oblakar::ui::TKrivky;
+    auto* menu = Okno->findChild<QMenu*>(QStringLiteral("MenuKrivky"));
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), static_cast<qsizetype>(TKrivky::PocetKrivek));
+    auto* dalsi = oblakar::testy::Prvek<QPushButton>(*Okno, "Dalsi");
+    for (int i = 0; i < 100; ++i) dalsi->click();
+    const QImage pred = Okno->Klient()->grab().toImage();
+    const auto pocet = [](const QImage& o, oblakar::TBarva b) {
+      int n = 0;
+      for (int y = 0; y < o.height(); ++y)
+        for (int x = 0; x < o.width(); ++x) n += o.pixelColor(x, y) == QColor(b.R, b.G, b.B);
+      return n;
+    };
+    for (int k = 0; k < TKrivky::PocetKrivek; ++k) {
+      const auto krivka = static_cast<TKrivky::TKrivka>(k);
+      const int drive = pocet(pred, TKrivky::Barva(krivka));
+      Okno->findChild<QAction*>(QStringLiteral("AkceKrivka%1").arg(k))->trigger();
+      const QImage s = Okno->Klient()->grab().toImage();
+      QVERIFY2(pocet(s, TKrivky::Barva(krivka)) > drive + 60, TKrivky::Nazev(krivka));
+      Okno->findChild<QAction*>(QStringLiteral("AkceKrivka%1").arg(k))->trigger();
+      QVERIFY(Okno->Krivky().Zadna());
+      QCOMPARE(Okno->Klient()->grab().toImage(), pred);
+    }
+  }
+
+  // The traces' values are the flight's, step by step, across interventions,
+  // a redraw and an opened file.
+  void KrivkySledujiLet() {
+    using oblakar::ui::TKrivky;
+    Okno->UkazKrivku(TKrivky::Vysledna, true);
+    auto* dalsi = oblakar::testy::Prvek<QPushButton>(*Okno, "Dalsi");
+    const auto over = [&] {
+      const auto& v = Okno->Krivky().Vzorky();
+      QCOMPARE(v.size(), static_cast<std::size_t>(Okno->Let.PocetKroku) + 1);
+      const TSily s = oblakar::SilyLetu(Okno->Let);
+      QCOMPARE(v.back().x[TKrivky::Vysledna], static_cast<double>(s.Vysledna));
+      QCOMPARE(v.back().x[TKrivky::Hmotnost], Okno->Let.CelkovaHmotnost);
+      QCOMPARE(v.back().Cas, Okno->Let.Cas);
+    };
+    for (int i = 0; i < 10; ++i) dalsi->click();
+    over();
+    oblakar::testy::Prvek<QPushButton>(*Okno, "Odhod")->click();
+    over();
+    for (int i = 0; i < 3; ++i) dalsi->click();
+    oblakar::testy::Prvek<QPushButton>(*Okno, "Vypust")->click();
+    over();
+    Okno->resize(Okno->size() + QSize(100, 50));
+    QTRY_COMPARE(Okno->Klient()->width(), 1100);
+    dalsi->click();
+    over();
+    oblakar::TSouborLetu s;
+    s.PocetKroku = 700;
+    s.Zasahy = {{oblakar::TDruhZasahu::Odhod, 100, 300}};
+    Otevri(s);
+    over();
   }
 
   // Every lesson of the menu opens with its note, in the file's words.
