@@ -14,7 +14,9 @@
 #include "soubor/Sesit.h"
 #include "soubor/SouborLetu.h"
 #include "soubor/Ukazky.h"
+#include "ui/Formaty.h"
 #include "ui/Krivky.h"
+#include "ui/KurzorGrafu.h"
 #include "ui/Sily.h"
 #include "ui/Unit1.h"
 
@@ -96,8 +98,8 @@ void TForm1::UkazKrivku(int Krivka, bool Ano) {
 
 void TForm1::UkazFyziku() {
   if (OknoSil_ && OknoSil_->isVisible()) OknoSil_->Ukaz();
+  if (Krivky_) Krivky_->Obnov();
   if (Krivky_ && !Krivky_->Zadna()) {
-    Krivky_->Obnov();
     // The traces' scales follow their values: the whole plot is painted again.
     Klient()->update(QRect(0, Platno.Pocatek(), Klient()->width(),
                            Platno.Obraz().deviceIndependentSize().toSize().height()));
@@ -121,6 +123,33 @@ void TForm1::UkazSily(bool Ano) {
   } else {
     OknoSil_->hide();
   }
+  // The same quantities in the cursor box, from the followed flight.
+  Krivky_->Sleduj(Ano);
+  TKurzorGrafu::TDoplnek d;
+  if (Ano) {
+    using oblakar::ui::TKrivky;
+    for (const TKrivky::TKrivka k :
+         {TKrivky::Vztlak, TKrivky::Tiha, TKrivky::Odpor, TKrivky::Vysledna, TKrivky::Hmotnost,
+          TKrivky::Tlak, TKrivky::Hustota}) {
+      d.Nazvy << QCoreApplication::translate("TKrivky", TKrivky::Nazev(k));
+      d.Jednotky << QString::fromUtf8(TKrivky::Jednotka(k));
+    }
+    d.Hodnoty = [this](std::size_t i) {
+      using namespace oblakar::ui;
+      const auto& v = Krivky_->Vzorky();
+      // The record's i-th step is the i + 1-th: the samples start at the start.
+      if (i + 1 >= v.size()) return QStringList();
+      const auto& x = v[i + 1].x;
+      return QStringList{Formatuj(x[TKrivky::Vztlak], FormatSily).trimmed(),
+                         Formatuj(x[TKrivky::Tiha], FormatSily).trimmed(),
+                         Formatuj(x[TKrivky::Odpor], FormatSily).trimmed(),
+                         Formatuj(x[TKrivky::Vysledna], FormatSily).trimmed(),
+                         Formatuj(x[TKrivky::Hmotnost], FormatHmotnosti).trimmed(),
+                         Formatuj(x[TKrivky::Tlak], FormatTlaku).trimmed(),
+                         Formatuj(x[TKrivky::Hustota], FormatHustoty).trimmed()};
+    };
+  }
+  Kurzor().NastavDoplnek(std::move(d));
 }
 
 bool TForm1::OtevriUkazku(const QString& Soubor) {

@@ -69,9 +69,14 @@ bool TKrivky::Zadna() const {
   return std::none_of(Zapnute_.begin(), Zapnute_.end(), [](bool b) { return b; });
 }
 
+void TKrivky::Sleduj(bool Ano) {
+  Sleduj_ = Ano;
+  Zapni(Vztlak, Zapnute_[Vztlak]);
+}
+
 void TKrivky::Zapni(TKrivka k, bool Ano) {
   Zapnute_[k] = Ano;
-  if (Zadna()) {
+  if (!Sleduje()) {
     // Nothing to follow: the flight of its own and its samples go.
     StinBezi_ = false;
     Vzorky_ = {};
@@ -88,7 +93,7 @@ void TKrivky::Vzorek() {
 }
 
 void TKrivky::Obnov() {
-  if (Zadna()) return;
+  if (!Sleduje()) return;
   // Still the same flight: its start, and a journal that continues this one's.
   bool tentyz = StinBezi_ && Stin_.Parametry == Let_.Parametry &&
                 Stin_.IntervalStartu == Let_.IntervalStartu &&

@@ -23,6 +23,10 @@ class TKrivky {
   void Zapni(TKrivka k, bool Ano);
   bool Zapnuta(TKrivka k) const { return Zapnute_[k]; }
   bool Zadna() const;
+  /// Follows the flight also with no trace chosen (the forces in the cursor
+  /// box while their window is shown).
+  void Sleduj(bool Ano);
+  bool Sleduje() const { return Sleduj_ || !Zadna(); }
 
   /// Brings the samples up to the live flight: a flight of its own follows
   /// the live one step by step (its journal too), so every step has its
@@ -49,6 +53,7 @@ class TKrivky {
   std::array<bool, PocetKrivek> Zapnute_{};
   TLet Stin_;
   bool StinBezi_ = false;
+  bool Sleduj_ = false;
   std::vector<TVzorek> Vzorky_;
 };
 

@@ -23,6 +23,7 @@
 #include "soubor/Zip.h"
 #include "ui/Formaty.h"
 #include "ui/Krivky.h"
+#include "ui/KurzorGrafu.h"
 #include "ui/Sily.h"
 #include "ui/Udaj.h"
 #include "ui/Unit1.h"
@@ -193,6 +194,37 @@ class TestFyziky : public QObject {
     s.Zasahy = {{oblakar::TDruhZasahu::Odhod, 100, 300}};
     Otevri(s);
     over();
+  }
+
+  // While the forces are shown the cursor box shows them too, those of the
+  // step under the cursor.
+  void SilyVKurzoru() {
+    auto* dalsi = oblakar::testy::Prvek<QPushButton>(*Okno, "Dalsi");
+    for (int i = 0; i < 10; ++i) dalsi->click();
+    TKurzorGrafu& k = Okno->Kurzor();
+    const QPoint bod(Okno->Graf.XCasu(25.0), (Okno->Graf.Nahore + Okno->Graf.Dole) / 2);
+    QTest::mouseMove(Okno->Klient(), bod);
+    QTRY_VERIFY(k.Krok());
+    QCOMPARE(k.Nazvy().size(), 6);
+    Okno->UkazSily(true);
+    QCOMPARE(k.Nazvy().size(), 13);
+    QCOMPARE(k.Jednotky().size(), 13);
+    QCOMPARE(k.Nazvy()[6], QStringLiteral("vztlak"));
+    const QStringList h = k.Hodnoty();
+    QCOMPARE(h.size(), 13);
+    oblakar::TLet l;
+    l.NovyLet(oblakar::TParametry{});
+    l.Pocitej(static_cast<std::int32_t>(*k.Krok()) + 1);
+    QCOMPARE(h[0], oblakar::ui::Formatuj(l.Cas, oblakar::ui::FormatCasu).trimmed());
+    const TSily s = oblakar::SilyLetu(l);
+    using namespace oblakar::ui;
+    QCOMPARE(h[6], Formatuj(s.Vztlak, FormatSily).trimmed());
+    QCOMPARE(h[8], Formatuj(s.Odpor, FormatSily).trimmed());
+    QCOMPARE(h[9], Formatuj(static_cast<double>(s.Vysledna), FormatSily).trimmed());
+    QCOMPARE(h[12], Formatuj(s.Hustota, FormatHustoty).trimmed());
+    Okno->UkazSily(false);
+    QCOMPARE(k.Nazvy().size(), 6);
+    QCOMPARE(k.Hodnoty().size(), 6);
   }
 
   // Every lesson of the menu opens with its note, in the file's words.
