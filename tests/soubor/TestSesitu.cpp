@@ -228,7 +228,8 @@ TEST_F(Sesit, SelhanyLet) {
   const TSouborLetu s = Soubor(scenare::Plan({20000, 100000, 1500, 0}), 5);
   TLet let;
   ASSERT_EQ(UlozSesit(Cesta("c.xlsx"), s, {1, true}, let).toStdString(), "");
-  const TList& l = CtiSesit(Cesta("c.xlsx")).Data.at(0);
+  const TSesit k = CtiSesit(Cesta("c.xlsx"));
+  const TList& l = k.Data.at(0);
   EXPECT_EQ(l.Text(2, 2), "chyba");
   EXPECT_FALSE(l.Cisla.at({2, 2}));
 }
