@@ -173,9 +173,12 @@ void TGraf::Osy() {
   Platno.TextOut(Vlevo + 14, yT, Legenda(TeplotaMin, StupenC));
 }
 
-void TGraf::Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka) {
-  Platno.NastavBarvuPisma(Barva);
-  Platno.TextOut(x, y, *Jednotka ? Text + T(Jednotka) : T(Text.c_str()));
+void TGraf::Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka,
+                  bool Kreslit) {
+  if (Kreslit) {
+    Platno.NastavBarvuPisma(Barva);
+    Platno.TextOut(x, y, *Jednotka ? Text + T(Jednotka) : T(Text.c_str()));
+  }
   Popisky.push_back({Cas, std::move(Text) + Jednotka});
 }
 
@@ -249,36 +252,46 @@ bool TGraf::Rozsir() {
 }
 
 void TGraf::UsekVysky(int xA, int yA, int xB, int yB) {
+  if (!Stopy[StopaVysky]) return;
   Platno.NastavPero(BarvaVysky);
   Platno.MoveTo(xA, yA);
   Platno.LineTo(xB, yB);
 }
 
 void TGraf::Useky(const TBod& A, const TBod& B) {
-  Platno.NastavPero(BarvaRychlosti);
-  Platno.MoveTo(A.x, A.yRychlosti);
-  Platno.LineTo(B.x, B.yRychlosti);
-  Platno.NastavPero(BarvaZrychleni);
-  Platno.MoveTo(A.x, A.yZrychleni);
-  Platno.LineTo(B.x, B.yZrychleni);
-  Platno.NastavPero(BarvaTeploty);
-  Platno.MoveTo(A.x, A.yTeploty);
-  Platno.LineTo(B.x, B.yTeploty);
+  if (Stopy[StopaRychlosti]) {
+    Platno.NastavPero(BarvaRychlosti);
+    Platno.MoveTo(A.x, A.yRychlosti);
+    Platno.LineTo(B.x, B.yRychlosti);
+  }
+  if (Stopy[StopaZrychleni]) {
+    Platno.NastavPero(BarvaZrychleni);
+    Platno.MoveTo(A.x, A.yZrychleni);
+    Platno.LineTo(B.x, B.yZrychleni);
+  }
+  if (Stopy[StopaTeploty]) {
+    Platno.NastavPero(BarvaTeploty);
+    Platno.MoveTo(A.x, A.yTeploty);
+    Platno.LineTo(B.x, B.yTeploty);
+  }
 }
 
 void TGraf::PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Znacky) {
   const bool klesa = A.Vyska > B.Vyska;
   if (klesa && A.Vyska > 30000 && !Znacky.Vrchol30) {
     Znacky.Vrchol30 = Znacky.Vrchol = true;
-    Popis(b.x, b.yVysky - NadBodem, BarvaVysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km);
+    Popis(b.x, b.yVysky - NadBodem, BarvaVysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km,
+          Stopy[StopaVysky]);
   }
   if (klesa && !Znacky.Vrchol) {
     Znacky.Vrchol = true;
-    Popis(b.x, b.yVysky - NadBodem, BarvaVysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km);
+    Popis(b.x, b.yVysky - NadBodem, BarvaVysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km,
+          Stopy[StopaVysky]);
   }
   if (A.Rychlost >= B.Rychlost && !Znacky.Rychlost && B.Cas > 50) {
     Znacky.Rychlost = true;
-    Popis(b.x, b.yRychlosti - NadBodem, BarvaRychlosti, Pevne(A.Rychlost, 5, 2), B.Cas, MS);
+    Popis(b.x, b.yRychlosti - NadBodem, BarvaRychlosti, Pevne(A.Rychlost, 5, 2), B.Cas, MS,
+          Stopy[StopaRychlosti]);
   }
 }
 

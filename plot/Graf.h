@@ -3,6 +3,7 @@
 // Plain numbers and a canvas interface; no widget here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,6 +83,12 @@ class TGraf final : public TPozorovatelLetu {
   /// Every redraw replays the flight, as before the record (checks of the record).
   bool JenPrehranim = false;
 
+  /// Which of the four traces are drawn: altitude, velocity, acceleration,
+  /// temperature (all by default). A hidden trace's segments and peak labels
+  /// are not drawn; the labels are kept in Popisky all the same.
+  std::array<bool, 4> Stopy{true, true, true, true};
+  enum TStopa { StopaVysky, StopaRychlosti, StopaZrychleni, StopaTeploty };
+
   /// Texts drawn by steps and interventions since the last `Osy`, in order.
   std::vector<TPopisek> Popisky;
 
@@ -134,7 +141,8 @@ class TGraf final : public TPozorovatelLetu {
   void Varovani(int Dy, const char* Text, double Cas);
   /// Draws Text in the program's language (Jednotka, when given, after it) and
   /// keeps it as written.
-  void Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka = "");
+  void Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka = "",
+             bool Kreslit = true);
   void UsekVysky(int xA, int yA, int xB, int yB);
   /// The velocity, acceleration and temperature segments of a step.
   void Useky(const TBod& A, const TBod& B);

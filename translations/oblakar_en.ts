@@ -596,6 +596,22 @@
         <source>&amp;Křivky</source>
         <translation>&amp;Traces</translation>
     </message>
+    <message>
+        <source>výška (km)</source>
+        <translation>altitude (km)</translation>
+    </message>
+    <message>
+        <source>rychlost (m/s)</source>
+        <translation>velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>zrychlení (m/s²)</source>
+        <translation>acceleration (m/s²)</translation>
+    </message>
+    <message>
+        <source>teplota (°C)</source>
+        <translation>temperature (°C)</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 
 #include "plot/NulovePlatno.h"
 #include "soubor/Sesit.h"
@@ -74,7 +75,17 @@ void TForm1::VytvorNabidkuFyziky() {
   Krivky_ = std::make_shared<oblakar::ui::TKrivky>(Let, Graf);
   auto* krivky = zobrazeni->addMenu(tr("&Křivky"));
   krivky->setObjectName(QStringLiteral("MenuKrivky"));
-  // The four traces are always drawn; the others over them, each chosen here.
+  // The plot's four traces, all on by default; then the others, over them.
+  const QString ctyri[] = {tr("výška (km)"), tr("rychlost (m/s)"), tr("zrychlení (m/s²)"),
+                           tr("teplota (°C)")};
+  for (int k = 0; k < 4; ++k) {
+    QAction* a = krivky->addAction(ctyri[k]);
+    a->setObjectName(QStringLiteral("AkceStopa%1").arg(k));
+    a->setCheckable(true);
+    a->setChecked(true);
+    connect(a, &QAction::toggled, this, [this, k](bool Ano) { UkazStopu(k, Ano); });
+  }
+  krivky->addSeparator();
   for (int k = 0; k < oblakar::ui::TKrivky::PocetKrivek; ++k) {
     const auto krivka = static_cast<oblakar::ui::TKrivky::TKrivka>(k);
     QAction* a = krivky->addAction(QStringLiteral("%1 (%2)").arg(
@@ -93,6 +104,25 @@ void TForm1::UkazKrivku(int Krivka, bool Ano) {
     const QSignalBlocker b(a);
     a->setChecked(Ano);
   }
+  Klient()->update();
+}
+
+void TForm1::UkazStopu(int Stopa, bool Ano) {
+  if (Graf.Stopy[static_cast<std::size_t>(Stopa)] == Ano) return;
+  Graf.Stopy[static_cast<std::size_t>(Stopa)] = Ano;
+  if (auto* a = findChild<QAction*>(QStringLiteral("AkceStopa%1").arg(Stopa))) {
+    const QSignalBlocker b(a);
+    a->setChecked(Ano);
+  }
+  // The plot drawn again from its record; the flight and its buttons stay as
+  // they were (a redraw would offer START to a running flight).
+  const bool start = Start->isEnabled(), dalsi = Dalsi->isEnabled();
+  Graf.Prekresli();
+  if (!Let.LetSkoncil()) {
+    Start->setEnabled(start);
+    Dalsi->setEnabled(dalsi);
+  }
+  UkazStav();
   Klient()->update();
 }
 

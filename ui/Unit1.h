@@ -143,6 +143,8 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   oblakar::ui::TKrivky& Krivky() const { return *Krivky_; }
   /// Chooses an extra trace (a TKrivky::TKrivka) and repaints the plot.
   void UkazKrivku(int Krivka, bool Ano);
+  /// Shows or hides one of the plot's four traces (TGraf::TStopa).
+  void UkazStopu(int Stopa, bool Ano);
   /// Opens the example lesson of that file name (from the examples' folder).
   bool OtevriUkazku(const QString& Soubor);
   /// The current flight as a workbook, a row every Kazdy steps, with the

@@ -142,7 +142,8 @@ class TestFyziky : public QObject {
     using oblakar::ui::TKrivky;
     auto* menu = Okno->findChild<QMenu*>(QStringLiteral("MenuKrivky"));
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), static_cast<qsizetype>(TKrivky::PocetKrivek));
+    // The four, a separator, the others.
+    QCOMPARE(menu->actions().size(), static_cast<qsizetype>(4 + 1 + TKrivky::PocetKrivek));
     auto* dalsi = oblakar::testy::Prvek<QPushButton>(*Okno, "Dalsi");
     for (int i = 0; i < 100; ++i) dalsi->click();
     const QImage pred = Okno->Klient()->grab().toImage();
@@ -162,6 +163,38 @@ class TestFyziky : public QObject {
       QVERIFY(Okno->Krivky().Zadna());
       QCOMPARE(Okno->Klient()->grab().toImage(), pred);
     }
+  }
+
+  // Each of the plot's four traces can be hidden and shown again: the plot
+  // comes back pixel for pixel, the flight and the buttons untouched.
+  void CtyriStopy() {
+    auto* dalsi = oblakar::testy::Prvek<QPushButton>(*Okno, "Dalsi");
+    for (int i = 0; i < 100; ++i) dalsi->click();
+    const QImage pred = Okno->Klient()->grab().toImage();
+    const QString tlacitka = oblakar::testy::StavTlacitek(*Okno);
+    const double vyska = Okno->Let.Vyska;
+    const oblakar::TBarva barvy[] = {oblakar::TGraf::BarvaVysky, oblakar::TGraf::BarvaRychlosti,
+                                     oblakar::TGraf::BarvaZrychleni, oblakar::TGraf::BarvaTeploty};
+    const auto pocet = [](const QImage& o, oblakar::TBarva b) {
+      int n = 0;
+      for (int y = 0; y < o.height(); ++y)
+        for (int x = 0; x < o.width(); ++x) n += o.pixelColor(x, y) == QColor(b.R, b.G, b.B);
+      return n;
+    };
+    for (int k = 0; k < 4; ++k) {
+      auto* a = Okno->findChild<QAction*>(QStringLiteral("AkceStopa%1").arg(k));
+      QVERIFY(a && a->isChecked());
+      a->trigger();
+      QVERIFY(!Okno->Graf.Stopy[static_cast<std::size_t>(k)]);
+      const QImage bez = Okno->Klient()->grab().toImage();
+      // Its segments are gone (the legend and the panels keep the colour).
+      QVERIFY2(pocet(bez, barvy[k]) < pocet(pred, barvy[k]) - 50, qPrintable(a->text()));
+      QCOMPARE(oblakar::testy::StavTlacitek(*Okno), tlacitka);
+      a->trigger();
+      QCOMPARE(Okno->Klient()->grab().toImage(), pred);
+    }
+    QCOMPARE(Okno->Let.Vyska, vyska);
+    QCOMPARE(Okno->Let.PocetKroku, 5000);
   }
 
   // The traces' values are the flight's, step by step, across interventions,
