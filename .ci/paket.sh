@@ -43,6 +43,13 @@ OCEKAVANE=(
   share/man/man1/oblakar-let.1.gz
   share/doc/oblakar/copyright
   share/doc/oblakar/changelog.Debian.gz
+  share/oblakar/ukazky/dva-odhozy.oblakar
+  share/oblakar/ukazky/meteobalon.oblakar
+  share/oblakar/ukazky/podlahy.oblakar
+  share/oblakar/ukazky/prilis-tezky.oblakar
+  share/oblakar/ukazky/vychozi.oblakar
+  share/oblakar/ukazky/vypusteni-a-pristani.oblakar
+  share/oblakar/ukazky/zatez-ve-stropu.oblakar
 )
 
 # soubory DIR: the regular files below DIR, relative, sorted.
@@ -71,7 +78,8 @@ pole() { dpkg-deb -f "$deb" "$1"; }
 # and libpng (the PNG encoder) are among them with a version.
 if grep -qE 'libqt6widgets6 \(>= [0-9.]+\)' <<<"$(pole Depends)" &&
   grep -qE 'libpng16-16 \(>= [0-9.-]+\)' <<<"$(pole Depends)" &&
-  grep -qE 'libc6 \(>= [0-9.]+\)' <<<"$(pole Depends)"; then
+  grep -qE 'libc6 \(>= [0-9.]+\)' <<<"$(pole Depends)" &&
+  grep -qE 'libxlsxwriter' <<<"$(pole Depends)"; then
   ok "Depends: $(pole Depends)"
 else
   spatne "Depends: $(pole Depends)"

@@ -14,6 +14,8 @@ OBLAKAR_PACKAGES_BEH=(
   fonts-dejavu-core
   # The PNG encoder of the runner's picture and the window's export.
   libpng-dev zlib1g-dev
+  # The workbook export (XLSX) and the reader that checks what it wrote.
+  libxlsxwriter-dev pkg-config
 )
 
 # The tests, benchmarks, sanitizer build and fuzzer on top of that.

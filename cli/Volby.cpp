@@ -62,6 +62,8 @@ constexpr const char* ZaverNapovedy = QT_TRANSLATE_NOOP(
     "  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost\n"
     "a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného\n"
     "kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.\n"
+    "S --vse následují sloupce vztlak,tiha,odpor,vysledna (N, kladné nahoru),\n"
+    "tlak_vzduchu (Pa) a hustota (kg/m³) u balónu v jeho výšce a rychlosti.\n"
     "Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,\n"
     "tlak, zatez, hmotnost (nekonečná hodnota je null), konec (\"cas\", \"zem\",\n"
     "\"chyba\" nebo \"kroky\"), popisky (texty, které let nakreslil do grafu:\n"
@@ -136,6 +138,10 @@ constexpr TPopisVolby PopisyVoleb[] = {
      QT_TRANSLATE_NOOP("Volby", "zastaví let po N krocích (N od 0), i když let trvá")},
     {"kazdy", "N", TSkupina::Prubeh,
      QT_TRANSLATE_NOOP("Volby", "vypíše jen kroky dělitelné N (N od 1) a vždy poslední")},
+    {"vse", nullptr, TSkupina::Prubeh,
+     QT_TRANSLATE_NOOP("Volby",
+                       "přidá do tabulky za její sloupce síly na balón\n"
+                       "a vzduch u něj (viz níže)")},
     {"souhrn", nullptr, TSkupina::Prubeh,
      QT_TRANSLATE_NOOP("Volby", "místo tabulky vypíše stav na konci letu jako JSON")},
     {"obrazek", QT_TRANSLATE_NOOP("Volby", "SOUBOR.png"), TSkupina::Prubeh,
@@ -390,6 +396,10 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
   if (v.Souhrn && p.isSet("kazdy"))
     return chyba(
         QCoreApplication::translate("Volby", "volby --kazdy a --souhrn nelze použít zároveň"));
+  v.Vse = p.isSet("vse");
+  if (v.Souhrn && v.Vse)
+    return chyba(
+        QCoreApplication::translate("Volby", "volby --vse a --souhrn nelze použít zároveň"));
 
   if (p.isSet("obrazek")) {
     v.Obrazek = p.value("obrazek");

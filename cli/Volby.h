@@ -41,6 +41,7 @@ struct TVolby {
   std::int32_t MaxKroku = INT32_MAX;
   std::int32_t Kazdy = 1;  ///< CSV: every N-th step and the last
   bool Souhrn = false;
+  bool Vse = false;  ///< CSV: the forces and the air's columns too
   QString Obrazek;  ///< empty: no image
   TRozmer Rozmer;
   /// A flight file to fly (its parameters, interval, shares and journal; the

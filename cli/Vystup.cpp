@@ -26,7 +26,8 @@ namespace {
 /// `Prubezne`, the full blocks are kept until Vyprazdni.
 class TCsv {
  public:
-  TCsv(std::FILE* Vystup, bool Prubezne) : Vystup_(Vystup), Prubezne_(Prubezne) {
+  TCsv(std::FILE* Vystup, bool Prubezne, bool Sily)
+      : Vystup_(Vystup), Prubezne_(Prubezne), Sily_(Sily) {
     Blok_.reserve(Velikost + 512);
   }
   TCsv(const TCsv&) = delete;
@@ -39,7 +40,7 @@ class TCsv {
   }
 
   void Radek(const TLet& l) {
-    PridejRadekCsv(Blok_, l);
+    PridejRadekCsv(Blok_, l, Sily_);
     if (Blok_.size() >= Velikost) Odloz();
   }
 
@@ -69,6 +70,7 @@ class TCsv {
   static constexpr std::size_t Velikost = 1 << 16;
   std::FILE* Vystup_;
   bool Prubezne_;
+  bool Sily_;
   std::string Blok_;
   std::vector<std::string> Odlozene_;
 };
@@ -260,8 +262,8 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   // memory on the way then leaves the output empty, not cut short.
   std::unique_ptr<TCsv> csv;
   if (!Volby.Souhrn) {
-    csv = std::make_unique<TCsv>(Vystup, !sObrazkem);
-    csv->Radek(HlavickaCsv);
+    csv = std::make_unique<TCsv>(Vystup, !sObrazkem, Volby.Vse);
+    csv->Radek(Volby.Vse ? (std::string(HlavickaCsv) + HlavickaCsvSil).c_str() : HlavickaCsv);
   }
 
   // A new flight, as the window starts one; its interventions are made live

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "model/Sily.h"
+
 namespace oblakar {
 
 namespace {
@@ -38,14 +40,7 @@ double TLet::Tlak(double h) const {
 }
 
 double TLet::ZrychleniPri(double Tlak_, double v) const {
-  const ext s = v >= 0 ? 1.0L : -1.0L;
-  const double ro =
-      static_cast<double>(ext{Tlak_} * MolHmotnostVzduchu / PlynovaKonstanta / Teplota / 1000.0L);
-  const ext vv = v;
-  return static_cast<double>(
-      ext{ro} / CelkovaHmotnost *
-          (ext{AktObjem} * Gravitace - ext{SoucinitelOdporu} * Prurez * vv * vv / 2.0L * s) -
-      Gravitace);
+  return SilyPri(*this, Tlak_, Teplota, v).Zrychleni;
 }
 
 double TLet::f(double h, double v) {

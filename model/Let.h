@@ -163,6 +163,9 @@ class TLet {
   /// form stays as the formula the tests check the pieces against.
   double f(double h, double v);
 
+  /// Tlak0 * e^(-h/VyskaSkaly), Pa.
+  double Tlak(double h) const;
+
   /// CelkovaHmotnost = Objem0 * Tlak0 * HmotnostVodiku + Zatez   [kg]
   void PrepocitejHmotnost();
 
@@ -215,9 +218,7 @@ class TLet {
   void ProvedZaznam(const TZasah& z);
 
  private:
-  /// Tlak0 * e^(-h/VyskaSkaly), Pa.
-  double Tlak(double h) const;
-  /// f at a given pressure, without touching AktTlak.
+  /// f at a given pressure, without touching AktTlak (model/Sily.h).
   double ZrychleniPri(double Tlak_, double v) const;
   void Krok();
   /// The drag cross-section of a volume, (SoucinitelPrurezu V^2)^(1/3). A

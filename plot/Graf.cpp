@@ -194,9 +194,12 @@ void TGraf::Osy() {
   Platno.TextOut(Vlevo + Z(14), yT, Legenda(TeplotaMin, StupenC));
 }
 
-void TGraf::Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka) {
-  Platno.NastavBarvuPisma(Barva);
-  Platno.TextOut(x, y, *Jednotka ? Text + T(Jednotka) : T(Text.c_str()));
+void TGraf::Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka,
+                  bool Kreslit) {
+  if (Kreslit) {
+    Platno.NastavBarvuPisma(Barva);
+    Platno.TextOut(x, y, *Jednotka ? Text + T(Jednotka) : T(Text.c_str()));
+  }
   Popisky.push_back({Cas, std::move(Text) + Jednotka});
 }
 
@@ -283,13 +286,16 @@ void TGraf::Usek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB) {
 }
 
 void TGraf::UsekVysky(int xA, int yA, int xB, int yB) {
-  Usek(Vzhled.Vysky, Vzhled.StylVysky, xA, yA, xB, yB);
+  if (Stopy[StopaVysky]) Usek(Vzhled.Vysky, Vzhled.StylVysky, xA, yA, xB, yB);
 }
 
 void TGraf::Useky(const TBod& A, const TBod& B) {
-  Usek(Vzhled.Rychlosti, Vzhled.StylRychlosti, A.x, A.yRychlosti, B.x, B.yRychlosti);
-  Usek(Vzhled.Zrychleni, Vzhled.StylZrychleni, A.x, A.yZrychleni, B.x, B.yZrychleni);
-  Usek(Vzhled.Teploty, Vzhled.StylTeploty, A.x, A.yTeploty, B.x, B.yTeploty);
+  if (Stopy[StopaRychlosti])
+    Usek(Vzhled.Rychlosti, Vzhled.StylRychlosti, A.x, A.yRychlosti, B.x, B.yRychlosti);
+  if (Stopy[StopaZrychleni])
+    Usek(Vzhled.Zrychleni, Vzhled.StylZrychleni, A.x, A.yZrychleni, B.x, B.yZrychleni);
+  if (Stopy[StopaTeploty])
+    Usek(Vzhled.Teploty, Vzhled.StylTeploty, A.x, A.yTeploty, B.x, B.yTeploty);
 }
 
 // Whether a step from A to B writes a peak label; asked inline of every step,
@@ -304,15 +310,18 @@ void TGraf::PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, 
   const bool klesa = A.Vyska > B.Vyska;
   if (klesa && A.Vyska > 30000 && !Zn.Vrchol30) {
     Zn.Vrchol30 = Zn.Vrchol = true;
-    Popis(b.x, b.yVysky - Z(NadBodem), Vzhled.Vysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km);
+    Popis(b.x, b.yVysky - Z(NadBodem), Vzhled.Vysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km,
+          Stopy[StopaVysky]);
   }
   if (klesa && !Zn.Vrchol) {
     Zn.Vrchol = true;
-    Popis(b.x, b.yVysky - Z(NadBodem), Vzhled.Vysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km);
+    Popis(b.x, b.yVysky - Z(NadBodem), Vzhled.Vysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km,
+          Stopy[StopaVysky]);
   }
   if (A.Rychlost >= B.Rychlost && !Zn.Rychlost && B.Cas > 50) {
     Zn.Rychlost = true;
-    Popis(b.x, b.yRychlosti - Z(NadBodem), Vzhled.Rychlosti, Pevne(A.Rychlost, 5, 2), B.Cas, MS);
+    Popis(b.x, b.yRychlosti - Z(NadBodem), Vzhled.Rychlosti, Pevne(A.Rychlost, 5, 2), B.Cas, MS,
+          Stopy[StopaRychlosti]);
   }
 }
 

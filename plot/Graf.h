@@ -3,6 +3,7 @@
 // Plain numbers and a canvas interface; no widget here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -92,6 +93,12 @@ class TGraf final : public TPozorovatelLetu {
   /// NejvicPorovnani); none by default, and the plot is then as without them.
   std::vector<TPorovnavanyLet> Porovnani;
 
+  /// Which of the four traces are drawn: altitude, velocity, acceleration,
+  /// temperature (all by default). A hidden trace's segments and peak labels
+  /// are not drawn; the labels are kept in Popisky all the same.
+  std::array<bool, 4> Stopy{true, true, true, true};
+  enum TStopa { StopaVysky, StopaRychlosti, StopaZrychleni, StopaTeploty };
+
   /// Texts drawn by steps and interventions since the last `Osy`, in order.
   std::vector<TPopisek> Popisky;
 
@@ -162,7 +169,8 @@ class TGraf final : public TPozorovatelLetu {
   void Varovani(int Dy, const char* Text, double Cas);
   /// Draws Text in the program's language (Jednotka, when given, after it) and
   /// keeps it as written.
-  void Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka = "");
+  void Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka = "",
+             bool Kreslit = true);
   /// One trace's segment from A to B in Barva; none when A and B are one pixel.
   void Usek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB);
   void UsekVysky(int xA, int yA, int xB, int yB);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "model/Plan.h"
 #include "soubor/Cesta.h"
@@ -85,6 +86,10 @@ const char* const ZasahPoKonci = QT_TRANSLATE_NOOP(
     "Soubor je poškozený: zásah č. %1 je z kroku %2, ale let skončil už po kroku %3.");
 const char* const KrokyPoKonci = QT_TRANSLATE_NOOP(
     "TSouborLetu", "Soubor je poškozený: let skončil v kroku %1, ale soubor uvádí počet kroků %2.");
+const char* const MaBytText =
+    QT_TRANSLATE_NOOP("TSouborLetu", "Soubor je poškozený: údaj „%1“ má být text.");
+const char* const PrilisDlouhy = QT_TRANSLATE_NOOP(
+    "TSouborLetu", "Soubor je poškozený: údaj „%1“ má nejvýše %2 znaků, tento jich má %3.");
 const char* const Neexistuje = QT_TRANSLATE_NOOP("TSouborLetu", "Soubor „%1“ neexistuje.");
 const char* const JeSlozka = QT_TRANSLATE_NOOP("TSouborLetu", "„%1“ je složka, ne soubor s letem.");
 const char* const NeniObycejny =
@@ -135,6 +140,8 @@ constexpr auto KZasahy = QLatin1StringView("zasahy");
 constexpr auto KDruh = QLatin1StringView("druh");
 constexpr auto KKrok = QLatin1StringView("krok");
 constexpr auto KMnozstvi = QLatin1StringView("mnozstvi");
+constexpr auto KNazev = QLatin1StringView("nazev");
+constexpr auto KPoznamka = QLatin1StringView("poznamka");
 
 const char* NazevDruhu(TDruhZasahu d) {
   switch (d) {
@@ -198,8 +205,14 @@ bool ZacinaSkupinou(std::string_view Data) {
 }  // namespace
 
 TSouborLetu ZLetu(const TLet& Let) {
-  return {Let.Parametry,      Let.IntervalStartu, Let.PodilOdhozu,
-          Let.PodilVypusteni, Let.Zasahy,         Let.PocetKroku};
+  return {Let.Parametry,
+          Let.IntervalStartu,
+          Let.PodilOdhozu,
+          Let.PodilVypusteni,
+          Let.Zasahy,
+          Let.PocetKroku,
+          {},
+          {}};
 }
 
 QByteArray ZapisLet(const TSouborLetu& s) {
@@ -212,14 +225,16 @@ QByteArray ZapisLet(const TSouborLetu& s) {
     zasahy.append(QJsonObject{{KDruh, QLatin1StringView(NazevDruhu(z.Druh))},
                               {KKrok, z.Krok},
                               {KMnozstvi, Presne(z.Mnozstvi)}});
-  const QJsonObject o{{KFormat, QLatin1StringView(NazevFormatu)},
-                      {KVerze, VerzeFormatu},
-                      {KParametry, parametry},
-                      {KIntervalStartu, s.IntervalStartu},
-                      {KPodilOdhozu, Presne(s.PodilOdhozu)},
-                      {KPodilVypusteni, Presne(s.PodilVypusteni)},
-                      {KPocetKroku, s.PocetKroku},
-                      {KZasahy, zasahy}};
+  QJsonObject o{{KFormat, QLatin1StringView(NazevFormatu)},
+                {KVerze, VerzeFormatu},
+                {KParametry, parametry},
+                {KIntervalStartu, s.IntervalStartu},
+                {KPodilOdhozu, Presne(s.PodilOdhozu)},
+                {KPodilVypusteni, Presne(s.PodilVypusteni)},
+                {KPocetKroku, s.PocetKroku},
+                {KZasahy, zasahy}};
+  if (!s.Nazev.isEmpty()) o.insert(KNazev, s.Nazev);
+  if (!s.Poznamka.isEmpty()) o.insert(KPoznamka, s.Poznamka);
   return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -249,12 +264,14 @@ TCteniLetu Rozeber(const char* Od, const char* Do) {
 
   // The whole text is checked before any value: a broken file says so
   // whatever else is wrong with it. Only the known values are kept.
-  THodnota format, verze, parametry, interval, podilOdhozu, podilVypusteni, pocetKroku, zasahy;
+  THodnota format, verze, parametry, interval, podilOdhozu, podilVypusteni, pocetKroku, zasahy,
+      nazev, poznamka;
   const std::pair<QLatin1StringView, THodnota*> horni[] = {
       {KFormat, &format},           {KVerze, &verze},
       {KParametry, &parametry},     {KIntervalStartu, &interval},
       {KPodilOdhozu, &podilOdhozu}, {KPodilVypusteni, &podilVypusteni},
-      {KPocetKroku, &pocetKroku},   {KZasahy, &zasahy}};
+      {KPocetKroku, &pocetKroku},   {KZasahy, &zasahy},
+      {KNazev, &nazev},             {KPoznamka, &poznamka}};
   // The value of a known key, or nothing; a later member replaces an earlier one.
   auto najdi = [](auto& Klice, std::string_view Klic) -> THodnota* {
     for (auto& [k, h] : Klice)
@@ -319,6 +336,17 @@ TCteniLetu Rozeber(const char* Od, const char* Do) {
                            podil(podilVypusteni, KPodilVypusteni, s.PodilVypusteni),
                            cele(pocetKroku, KPocetKroku, 0, MaxKrokuLetu, s.PocetKroku)})
     if (!c.isEmpty()) return Chyba(c);
+
+  // The lesson's texts are optional; files without them are as before.
+  for (const auto& [klic, h, kam, nejvys] :
+       {std::tuple{KNazev, &nazev, &s.Nazev, MaxDelkaNazvu},
+        std::tuple{KPoznamka, &poznamka, &s.Poznamka, MaxDelkaPoznamky}}) {
+    if (h->Typ == TTyp::Chybi) continue;
+    if (h->Typ != TTyp::Text) return Chyba(Tr(texty::MaBytText).arg(klic));
+    *kam = QString::fromStdString(h->Text);
+    if (kam->size() > nejvys)
+      return Chyba(Tr(texty::PrilisDlouhy).arg(klic).arg(Cislo(nejvys)).arg(Cislo(kam->size())));
+  }
 
   if (zasahy.Typ == TTyp::Chybi) return Chyba(Tr(texty::ChybiUdaj).arg(KZasahy));
   if (zasahy.Typ != TTyp::Seznam) return Chyba(Tr(texty::MaBytSeznam).arg(KZasahy));

@@ -22,6 +22,10 @@ struct TSouborLetu {
   double PodilVypusteni = 0.1;        ///< share of one release when saved (track bar)
   std::vector<TZasah> Zasahy;         ///< the journal exactly as made
   std::int32_t PocetKroku = 0;        ///< live steps reached
+  /// A lesson's title and its note for the class (optional; empty when the
+  /// file has none, and then not written).
+  QString Nazev;
+  QString Poznamka;
 };
 
 /// Most steps any flight can take: 5300 s at 10 ms, plus the one past the limit.
@@ -33,6 +37,9 @@ inline constexpr qint64 MaxVelikostSouboru = 32 * 1024 * 1024;
 /// The file's format name and the newest version this program reads.
 inline constexpr const char* NazevFormatu = "oblakar-let";
 inline constexpr int VerzeFormatu = 1;
+/// Longest title and note a file may hold, characters.
+inline constexpr qsizetype MaxDelkaNazvu = 200;
+inline constexpr qsizetype MaxDelkaPoznamky = 10000;
 /// File extension (without the dot) and MIME type.
 inline constexpr const char* PriponaSouboru = "oblakar";
 inline constexpr const char* TypMime = "application/x-oblakar";

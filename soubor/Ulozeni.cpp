@@ -59,6 +59,8 @@ QString Nazev(TCoUklada Co) {
       return Tr(QT_TRANSLATE_NOOP("Ulozeni", "Obrázek"));
     case TCoUklada::Pdf:
       return Tr(QT_TRANSLATE_NOOP("Ulozeni", "PDF"));
+    case TCoUklada::Sesit:
+      return Tr(QT_TRANSLATE_NOOP("Ulozeni", "Sešit"));
   }
   return {};
 }

@@ -12,7 +12,7 @@ class QIODevice;
 namespace oblakar {
 
 /// What is saved; it begins the message ("Let nejde uložit…").
-enum class TCoUklada { Let, Data, Obrazek, Pdf };
+enum class TCoUklada { Let, Data, Obrazek, Pdf, Sesit };
 
 /// Fills the file; false when it failed or was cancelled.
 using TZapisSouboru = std::function<bool(QIODevice&)>;

@@ -50,6 +50,50 @@
         <source>&lt;h3&gt;8. Co model zanedbává&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;vítr a jakýkoli vodorovný pohyb: balón se pohybuje jen svisle;&lt;/li&gt;&lt;li&gt;teplotu vodíku: objem se počítá, jako by plyn měl stále stejnou teplotu; že se vodík při rozpínání ochlazuje, od Slunce ohřívá a jeho teplota se liší od teploty vzduchu, model nesleduje;&lt;/li&gt;&lt;li&gt;prasknutí obalu: plný obal vydrží jakýkoli přetlak a přebytečný vodík neuniká ventilem;&lt;/li&gt;&lt;li&gt;unikání (difuzi) vodíku obalem;&lt;/li&gt;&lt;li&gt;vzduch, který balón při pohybu strhává s sebou;&lt;/li&gt;&lt;li&gt;změnu tíhového zrychlení s výškou, vlhkost vzduchu a skutečný průběh tlaku a teploty, který se den ode dne liší;&lt;/li&gt;&lt;li&gt;tvar balónu: průřez i odpor jsou dány jen objemem.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;h3&gt;8. What the model leaves out&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;wind and any horizontal motion: the balloon moves only vertically;&lt;/li&gt;&lt;li&gt;the temperature of the hydrogen: the volume is computed as if the gas always had the same temperature; that hydrogen cools as it expands, warms in the sun and differs in temperature from the air, the model does not follow;&lt;/li&gt;&lt;li&gt;bursting of the envelope: a full envelope withstands any overpressure, and no surplus hydrogen escapes through a valve;&lt;/li&gt;&lt;li&gt;hydrogen leaking (diffusing) through the envelope;&lt;/li&gt;&lt;li&gt;the air that the moving balloon drags along;&lt;/li&gt;&lt;li&gt;the change of the gravitational acceleration with altitude, the humidity of the air, and the real course of pressure and temperature, which differs from day to day;&lt;/li&gt;&lt;li&gt;the balloon&apos;s shape: cross-section and drag follow from the volume alone.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;9. Model a skutečná atmosféra&lt;/h3&gt;&lt;p&gt;Je skutečná atmosféra taková? Tabulka srovnává atmosféru modelu (při tlaku u země 100000 Pa) s mezinárodní standardní atmosférou (US Standard Atmosphere 1976), která popisuje průměrný stav ovzduší ve středních zeměpisných šířkách. Obě strany program počítá: model svými vzorci, standardní atmosféru z jejích vrstev se stálým teplotním gradientem. Rozdíl je odchylka modelu od standardu v procentech.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;9. The model and the real atmosphere&lt;/h3&gt;&lt;p&gt;Is the real atmosphere like this? The table sets the model&apos;s atmosphere (at a ground pressure of 100000 Pa) beside the international standard atmosphere (US Standard Atmosphere 1976), which describes the average state of the air at middle latitudes. The program computes both: the model by its formulas, the standard atmosphere from its layers of constant lapse rate. The difference is the model&apos;s deviation from the standard in per cent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>výška</source>
+        <translation>altitude</translation>
+    </message>
+    <message>
+        <source>teplota (K)</source>
+        <translation>temperature (K)</translation>
+    </message>
+    <message>
+        <source>tlak (Pa)</source>
+        <translation>pressure (Pa)</translation>
+    </message>
+    <message>
+        <source>hustota (kg/m³)</source>
+        <translation>density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>rozdíl</source>
+        <translation>difference</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>standardní atmosféra 1976</source>
+        <translation>standard atmosphere 1976</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Co model zjednodušuje, řečeno přímo:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tlak nedbá teplotních pásem.&lt;/b&gt; Model počítá tlak jedinou exponenciálou se stálou výškou 7200 m, jako by vzduch měl všude stejnou teplotu; ve skutečnosti klesá tlak v chladném vzduchu rychleji. Proto je tlak modelu v 10 km o několik procent nižší a nad 14 km vyšší než standardní (ve 32 km asi o třetinu).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vodík má stále teplotu země.&lt;/b&gt; Objem se počítá jen z tlaku (Boylův–Mariottův zákon), plyn se s výškou neochlazuje spolu se vzduchem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Průřez není průřez koule.&lt;/b&gt; Koule o objemu V má průřez (1.767 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;; model počítá s (5.585 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;, tedy s průřezem asi 1.47krát větším.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Výchozí balón je rychlý.&lt;/b&gt; Stoupá asi 26 m/s, kdežto meteorologický balón stoupá asi 5 m/s (ukázkový let „Meteorologický balón“).&lt;/li&gt;&lt;li&gt;Teplota modelu u země je 20 °C, standardní 15 °C; model zná jen tři pásma, standard do 47 km čtyři vrstvy (pokles o 6.5 K/km do 11 km, stálá teplota do 20 km, pak vzestup o 1 a o 2.8 K/km).&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;What the model simplifies, said plainly:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;The pressure ignores the temperature bands.&lt;/b&gt; The model computes the pressure as a single exponential with a constant scale height of 7200 m, as if the air had the same temperature everywhere; in reality the pressure falls faster in cold air. That is why the model&apos;s pressure at 10 km is a few per cent lower, and above 14 km higher, than the standard&apos;s (by about a third at 32 km).&lt;/li&gt;&lt;li&gt;&lt;b&gt;The hydrogen keeps the ground&apos;s temperature.&lt;/b&gt; The volume is computed from the pressure alone (Boyle&apos;s law); the gas does not cool with the air as it climbs.&lt;/li&gt;&lt;li&gt;&lt;b&gt;The cross-section is not a sphere&apos;s.&lt;/b&gt; A sphere of volume V has the cross-section (1.767 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;; the model takes (5.585 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;, a cross-section about 1.47 times larger.&lt;/li&gt;&lt;li&gt;&lt;b&gt;The default balloon is fast.&lt;/b&gt; It climbs at about 26 m/s, where a weather balloon climbs at about 5 m/s (the example lesson “A weather balloon”).&lt;/li&gt;&lt;li&gt;The model&apos;s ground temperature is 20 °C, the standard&apos;s 15 °C; the model knows only three bands, the standard four layers up to 47 km (a fall of 6.5 K/km to 11 km, a constant temperature to 20 km, then a rise of 1 and of 2.8 K/km).&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -420,6 +464,86 @@
     <message>
         <source>Obrázek nejde nakreslit: v systému chybí písmo pro texty grafu.</source>
         <translation>The image cannot be drawn: the system has no font for the plot&apos;s texts.</translation>
+    </message>
+    <message>
+        <source>Ukázkové &amp;lety</source>
+        <translation>E&amp;xample lessons</translation>
+    </message>
+    <message>
+        <source>Exportovat data pro tabulkový p&amp;rocesor (CSV)…</source>
+        <translation>Export data for a sp&amp;readsheet (CSV)…</translation>
+    </message>
+    <message>
+        <source>Středníky, desetinné čárky a jednotky v záhlaví, jak je čte český tabulkový procesor</source>
+        <translation>Semicolons, decimal commas and units in the header, as a Czech spreadsheet reads them</translation>
+    </message>
+    <message>
+        <source>Exportovat do &amp;sešitu (XLSX)…</source>
+        <translation>Export to a &amp;workbook (XLSX)…</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazení</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Síly a veličiny</source>
+        <translation>&amp;Forces and quantities</translation>
+    </message>
+    <message>
+        <source>Ukázkové lety chybí</source>
+        <translation>The example lessons are missing</translation>
+    </message>
+    <message>
+        <source>Složka s ukázkovými lety nebyla nalezena (hledána v: %1).</source>
+        <translation>The folder of the example lessons was not found (looked for in: %1).</translation>
+    </message>
+    <message>
+        <source>Poznámka k letu</source>
+        <translation>A note on the flight</translation>
+    </message>
+    <message>
+        <source>Exportovat do sešitu</source>
+        <translation>Export to a workbook</translation>
+    </message>
+    <message>
+        <source>Řádek listu po kolika krocích letu:</source>
+        <translation>A row of the sheet every how many of the flight&apos;s steps:</translation>
+    </message>
+    <message>
+        <source>Vytváří se sešit…</source>
+        <translation>Making the workbook…</translation>
+    </message>
+    <message>
+        <source>Export do sešitu</source>
+        <translation>Export to a workbook</translation>
+    </message>
+    <message>
+        <source>Sešit nejde uložit</source>
+        <translation>The workbook cannot be saved</translation>
+    </message>
+    <message>
+        <source>Sešity XLSX (*.xlsx)</source>
+        <translation>XLSX workbooks (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>&amp;Křivky</source>
+        <translation>&amp;Traces</translation>
+    </message>
+    <message>
+        <source>výška (km)</source>
+        <translation>altitude (km)</translation>
+    </message>
+    <message>
+        <source>rychlost (m/s)</source>
+        <translation>velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>zrychlení (m/s²)</source>
+        <translation>acceleration (m/s²)</translation>
+    </message>
+    <message>
+        <source>teplota (°C)</source>
+        <translation>temperature (°C)</translation>
     </message>
 </context>
 <context>
@@ -793,6 +917,14 @@
         <source>Soubor „%1“ nejde otevřít: jeho jméno je příliš dlouhé.</source>
         <translation>The file “%1” cannot be opened: its name is too long.</translation>
     </message>
+    <message>
+        <source>Soubor je poškozený: údaj „%1“ má být text.</source>
+        <translation>The file is damaged: the item “%1” must be text.</translation>
+    </message>
+    <message>
+        <source>Soubor je poškozený: údaj „%1“ má nejvýše %2 znaků, tento jich má %3.</source>
+        <translation>The file is damaged: the item “%1” may have at most %2 characters; this one has %3.</translation>
+    </message>
 </context>
 <context>
     <name>TTisk</name>
@@ -1022,6 +1154,12 @@
 </context>
 <context>
     <name>Volby</name>
+    <message>
+        <source>přidá do tabulky za její sloupce síly na balón
+a vzduch u něj (viz níže)</source>
+        <translation>adds to the table, after its columns, the forces on
+the balloon and the air at it (see below)</translation>
+    </message>
     <message>
         <source>není desetinné číslo</source>
         <translation>is not a decimal number</translation>
@@ -1343,6 +1481,8 @@ before it but an option: write a file of such a name as ./--name or
   krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
 a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného
 kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.
+S --vse následují sloupce vztlak,tiha,odpor,vysledna (N, kladné nahoru),
+tlak_vzduchu (Pa) a hustota (kg/m³) u balónu v jeho výšce a rychlosti.
 Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
 tlak, zatez, hmotnost (nekonečná hodnota je null), konec (&quot;cas&quot;, &quot;zem&quot;,
 &quot;chyba&quot; nebo &quot;kroky&quot;), popisky (texty, které let nakreslil do grafu:
@@ -1365,6 +1505,9 @@ v tu chvíli už celý zapsaný.
 and one row after each step (SI units, temperature in K, after the step&apos;s
 interventions); the numbers read back exactly, non-finite values as nan, inf,
 -inf.
+With --vse the columns vztlak,tiha,odpor,vysledna (N, upward positive),
+tlak_vzduchu (Pa) and hustota (kg/m³) follow, at the balloon&apos;s altitude and
+velocity.
 JSON summary: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
 tlak, zatez, hmotnost (a non-finite value is null), konec (&quot;cas&quot;, &quot;zem&quot;,
 &quot;chyba&quot; or &quot;kroky&quot;), popisky (the texts the flight drew on the plot, in
@@ -1520,6 +1663,183 @@ system); the output is the same in both</translation>
     <message>
         <source>vypíše verzi (jsou-li ostatní volby správné)</source>
         <translation>writes the version (if the other options are valid)</translation>
+    </message>
+    <message>
+        <source>volby --vse a --souhrn nelze použít zároveň</source>
+        <translation>options --vse and --souhrn cannot be used together</translation>
+    </message>
+    <message>
+        <source>Použití: oblakar-let [volby]
+Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře
+a vypíše ho, např. pro tabulkový procesor.
+
+Hodnota volby se píše za ni (--objem 5000) nebo za rovnítko (--objem=5000).
+Samostatný argument začínající „--“ není nikdy hodnotou předchozí volby, ale
+volbou: soubor s takovým názvem zapište jako ./--název nebo --obrazek=--název.
+
+Počáteční parametry (celá čísla v rozsahu 32 bitů, jako v dialogu nastavení):
+  --objem N               objem vodíku při tlaku u země, m³ (výchozí 20000)
+  --max-objem N           největší objem obalu, m³ (výchozí 100000)
+  --hmotnost N            hmotnost bez vodíku, kg (výchozí 1500)
+  --tlak N                tlak vzduchu u země, Pa (výchozí 100000)
+  --interval MS           interval řešení, 10 až 200 ms (výchozí 100)
+
+Zásahy, provedené za letu po K krocích (K celé číslo od 0; v pořadí zadání
+napříč všemi třemi volbami nesmí K klesat, zásahy se stejným K platí v tomto
+pořadí; zásah, k jehož kroku let nedoletí, se neprovede):
+  --odhod K:P             odhodí podíl P (0 až 1) zátěže
+  --vypust K:P            vypustí podíl P (0 až 1) objemu
+                          P je desetinné číslo s tečkou (např. 0.25 nebo 25e-2)
+                          bez znaménka minus; od 0 do 1 musí být přesně, jak
+                          je zapsané (1.00000000000000000001 je víc než 1),
+                          a zaokrouhlí se až potom (1e-400 je 0)
+  --zmena-intervalu K:MS  nastaví interval řešení MS (10 až 200 ms)
+
+Soubor letu (*.oblakar, jak ho ukládá okno):
+  --let SOUBOR            proletí let ze souboru: jeho parametry, interval
+                          a zásahy v jejich krocích, pak dál do konce letu
+                          (nebo do --kroky N); s --kroky rovným počtu kroků
+                          souboru dá --souhrn stav, který ukazovalo okno.
+                          Parametry a --interval nelze zadat zároveň (jsou
+                          v souboru); --odhod, --vypust a --zmena-intervalu
+                          let ze souboru jen prodlouží: jejich K musí být
+                          aspoň počet kroků souboru. Jinak, i u poškozeného
+                          souboru, skončí kódem 2.
+  --uloz-let SOUBOR       zapíše proletěný let do souboru letu (i bez --let)
+
+Průběh a výstup:
+  --kroky N               zastaví let po N krocích (N od 0), i když let trvá
+  --kazdy N               vypíše jen kroky dělitelné N (N od 1) a vždy poslední
+  --vse                   přidá do tabulky za její sloupce síly na balón
+                          a vzduch u něj (viz níže)
+  --souhrn                místo tabulky vypíše stav na konci letu jako JSON
+  --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno;
+                          soubor se zapíše celý dřív než výstup, a když to
+                          nejde, nezůstane po něm nic (dřívější soubor toho
+                          jména zůstane beze změny); kreslí se bez displeje,
+                          ať QT_QPA_PLATFORM říká cokoli
+  --rozmer ŠxV            jen s --obrazek: klientská plocha okna, výchozí
+                          1000x700, od 700x560 do 10000x10000; obrázek je pás
+                          grafu mezi panely, Š × (V − 140) bodů
+  --jazyk KÓD             jazyk textů, cs nebo en (výchozí podle systému);
+                          výstup je v obou stejný
+  -h, --help              vypíše tuto nápovědu (jsou-li ostatní volby správné)
+  --version               vypíše verzi (jsou-li ostatní volby správné)
+
+Tabulka CSV na standardním výstupu má hlavičku
+  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
+a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného
+kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.
+S --vse následují sloupce vztlak,tiha,odpor,vysledna (N, kladné nahoru),
+tlak_vzduchu (Pa) a hustota (kg/m³) u balónu v jeho výšce a rychlosti.
+Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
+tlak, zatez, hmotnost (nekonečná hodnota je null), konec (&quot;cas&quot;, &quot;zem&quot;,
+&quot;chyba&quot; nebo &quot;kroky&quot;), popisky (texty, které let nakreslil do grafu:
+{&quot;cas&quot;, &quot;text&quot;}) a rozsahy (vyska_max_km, rychlost_max, rychlost_min).
+
+Návratové kódy:
+  0  let skončil, nebo byl zastaven volbou --kroky
+  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)
+  3  numerická chyba výpočtu (výstup je přesto vypsán)
+  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,
+     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost
+     před kódem 3)
+Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které
+nejsou UTF-8, v něm stojí zapsané jako \n, \t, \e, \xHH nebo \u{HHHH}.
+Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je
+v tu chvíli už celý zapsaný.
+</source>
+        <translation>Usage: oblakar-let [options]
+Flies one flight of a hydrogen balloon with the same model and plot as the
+Oblakar window and writes it out, e.g. for a spreadsheet.
+
+An option&apos;s value follows it (--objem 5000) or an equals sign (--objem=5000).
+A separate argument starting with &quot;--&quot; is never the value of the option
+before it but an option: write a file of such a name as ./--name or
+--obrazek=--name.
+
+Starting parameters (whole numbers within 32 bits, as in the settings dialog):
+  --objem N               hydrogen volume at the ground pressure, m³ (default 20000)
+  --max-objem N           largest volume of the envelope, m³ (default 100000)
+  --hmotnost N            mass without hydrogen, kg (default 1500)
+  --tlak N                air pressure at the ground, Pa (default 100000)
+  --interval MS           solver time step, 10 to 200 ms (default 100)
+
+Interventions, made during the flight after K steps (K a whole number from 0;
+in the order given, across all three options, K must not decrease; those with
+the same K apply in this order; one whose step the flight does not reach is
+not made):
+  --odhod K:P             drops the share P (0 to 1) of the ballast
+  --vypust K:P            releases the share P (0 to 1) of the volume
+                          P is a decimal number with a point (e.g. 0.25 or
+                          25e-2) without a minus sign; it must be from 0 to 1
+                          exactly as written (1.00000000000000000001 is more
+                          than 1), and is rounded only then (1e-400 is 0)
+  --zmena-intervalu K:MS  sets the solver time step to MS (10 to 200 ms)
+
+Flight file (*.oblakar, as the window saves it):
+  --let FILE              flies the flight of the file: its parameters, time
+                          step and interventions at their steps, then on to
+                          the end of the flight (or to --kroky N); with --kroky
+                          equal to the file&apos;s number of steps, --souhrn gives
+                          the state the window showed. The parameters and
+                          --interval cannot be given with it (they are in the
+                          file); --odhod, --vypust and --zmena-intervalu only
+                          extend the file&apos;s flight: their K must be at least
+                          the file&apos;s number of steps. Otherwise, and with a
+                          damaged file, it ends with code 2.
+  --uloz-let FILE         writes the flown flight into a flight file (also
+                          without --let)
+
+Course and output:
+  --kroky N               stops the flight after N steps (N from 0), even if it
+                          goes on
+  --kazdy N               writes only the steps divisible by N (N from 1), and
+                          always the last
+  --vse                   adds to the table, after its columns, the forces on
+                          the balloon and the air at it (see below)
+  --souhrn                instead of the table, writes the state at the end of
+                          the flight as JSON
+  --obrazek FILE.png      also saves the plot at the end of the flight, as the
+                          window shows it; the file is written whole before the
+                          output, and where that fails, nothing of it is left
+                          (an earlier file of that name stays unchanged); it is
+                          drawn without a display, whatever QT_QPA_PLATFORM says
+  --rozmer WxH            only with --obrazek: the window&apos;s client area, default
+                          1000x700, from 700x560 to 10000x10000; the image is
+                          the plot&apos;s band between the panels, W × (H − 140)
+                          pixels
+  --jazyk CODE            language of the texts, cs or en (default from the
+                          system); the output is the same in both
+  -h, --help              writes this help (if the other options are valid)
+  --version               writes the version (if the other options are valid)
+
+The CSV table on standard output has the header
+  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
+and one row after each step (SI units, temperature in K, after the step&apos;s
+interventions); the numbers read back exactly, non-finite values as nan, inf,
+-inf.
+With --vse the columns vztlak,tiha,odpor,vysledna (N, upward positive),
+tlak_vzduchu (Pa) and hustota (kg/m³) follow, at the balloon&apos;s altitude and
+velocity.
+JSON summary: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
+tlak, zatez, hmotnost (a non-finite value is null), konec (&quot;cas&quot;, &quot;zem&quot;,
+&quot;chyba&quot; or &quot;kroky&quot;), popisky (the texts the flight drew on the plot, in
+Czech: {&quot;cas&quot;, &quot;text&quot;}) and rozsahy (vyska_max_km, rychlost_max,
+rychlost_min).
+
+Exit codes:
+  0  the flight ended, or was stopped by --kroky
+  2  malformed call (one line on standard error, nothing on the output)
+  3  numerical failure of the computation (the output is written all the same)
+  4  the output or the image cannot be written: closed or full output, full
+     disk, lack of memory (one line on standard error; takes precedence over
+     code 3)
+An error message is always one line: control and invisible characters and
+bytes that are not UTF-8 are written in it as \n, \t, \e, \xHH or \u{HHHH}.
+A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
+is written whole by then.
+</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2291,10 @@ Exit codes:
 <context>
     <name>Ulozeni</name>
     <message>
+        <source>Sešit</source>
+        <translation>The workbook</translation>
+    </message>
+    <message>
         <source>%1 nejde uložit do „%2“: název obsahuje bajty, které nejsou text v kódování UTF-8.</source>
         <translation>%1 cannot be saved to “%2”: the name holds bytes that are not UTF-8 text.</translation>
     </message>
@@ -2041,6 +2365,505 @@ Exit codes:
     <message>
         <source>PDF</source>
         <translation>The PDF</translation>
+    </message>
+</context>
+<context>
+    <name>RadkyCsv</name>
+    <message>
+        <source>chyba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>krok</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>čas (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>výška (km)</source>
+        <translation>altitude (km)</translation>
+    </message>
+    <message>
+        <source>rychlost (m/s)</source>
+        <translation>velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>zrychlení (m/s²)</source>
+        <translation>acceleration (m/s²)</translation>
+    </message>
+    <message>
+        <source>objem (m³)</source>
+        <translation>volume (m³)</translation>
+    </message>
+    <message>
+        <source>teplota (°C)</source>
+        <translation>temperature (°C)</translation>
+    </message>
+    <message>
+        <source>tlak v odhadnuté výšce kroku (Pa)</source>
+        <translation>pressure at the step&apos;s predicted altitude (Pa)</translation>
+    </message>
+    <message>
+        <source>zátěž (kg)</source>
+        <translation>ballast (kg)</translation>
+    </message>
+    <message>
+        <source>celková hmotnost (kg)</source>
+        <translation>total mass (kg)</translation>
+    </message>
+    <message>
+        <source>vztlak (N)</source>
+        <translation>buoyancy (N)</translation>
+    </message>
+    <message>
+        <source>tíha (N)</source>
+        <translation>weight (N)</translation>
+    </message>
+    <message>
+        <source>odpor vzduchu (N)</source>
+        <translation>air drag (N)</translation>
+    </message>
+    <message>
+        <source>výsledná síla (N)</source>
+        <translation>net force (N)</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu u balónu (Pa)</source>
+        <translation>air pressure at the balloon (Pa)</translation>
+    </message>
+    <message>
+        <source>hustota vzduchu (kg/m³)</source>
+        <translation>air density (kg/m³)</translation>
+    </message>
+</context>
+<context>
+    <name>TKrivky</name>
+    <message>
+        <source>vztlak</source>
+        <translation>buoyancy</translation>
+    </message>
+    <message>
+        <source>tíha</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>odpor vzduchu</source>
+        <translation>air drag</translation>
+    </message>
+    <message>
+        <source>výsledná síla</source>
+        <translation>net force</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu</source>
+        <translation>air pressure</translation>
+    </message>
+    <message>
+        <source>hustota vzduchu</source>
+        <translation>air density</translation>
+    </message>
+    <message>
+        <source>objem</source>
+        <translation>volume</translation>
+    </message>
+    <message>
+        <source>celková hmotnost</source>
+        <translation>total mass</translation>
+    </message>
+    <message>
+        <source>%1: %2 až %3 %4</source>
+        <translation>%1: %2 to %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>TSesit</name>
+    <message>
+        <source>Sešit nejde uložit do „%1“: je to složka.</source>
+        <translation>The workbook cannot be saved to “%1”: it is a folder.</translation>
+    </message>
+    <message>
+        <source>Sešit nejde uložit do „%1“: není to obyčejný soubor.</source>
+        <translation>The workbook cannot be saved to “%1”: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Sešit nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
+        <translation>The workbook cannot be saved to “%1”: this folder or file cannot be written.</translation>
+    </message>
+    <message>
+        <source>Sešit se nepodařilo uložit do „%1“, disk je možná plný.</source>
+        <translation>The workbook could not be saved to “%1”; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>Dřívější soubor zůstal beze změny.</source>
+        <translation>The earlier file was left unchanged.</translation>
+    </message>
+    <message>
+        <source>Sešit by měl %1 řádků, list jich pojme nejvýše %2. Zvolte řádek nejvýše po %3 krocích nebo víc.</source>
+        <translation>The workbook would have %1 rows; a sheet holds at most %2. Choose a row every %3 steps or more.</translation>
+    </message>
+    <message>
+        <source>Sešit se nepodařilo vytvořit (knihovna xlsxwriter: %1).</source>
+        <translation>The workbook could not be made (the xlsxwriter library: %1).</translation>
+    </message>
+    <message>
+        <source>chyba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>krok</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>čas (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>výška (km)</source>
+        <translation>altitude (km)</translation>
+    </message>
+    <message>
+        <source>rychlost (m/s)</source>
+        <translation>velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>zrychlení (m/s²)</source>
+        <translation>acceleration (m/s²)</translation>
+    </message>
+    <message>
+        <source>teplota (°C)</source>
+        <translation>temperature (°C)</translation>
+    </message>
+    <message>
+        <source>objem (m³)</source>
+        <translation>volume (m³)</translation>
+    </message>
+    <message>
+        <source>vztlak (N)</source>
+        <translation>buoyancy (N)</translation>
+    </message>
+    <message>
+        <source>tíha (N)</source>
+        <translation>weight (N)</translation>
+    </message>
+    <message>
+        <source>odpor vzduchu (N)</source>
+        <translation>air drag (N)</translation>
+    </message>
+    <message>
+        <source>výsledná síla (N)</source>
+        <translation>net force (N)</translation>
+    </message>
+    <message>
+        <source>celková hmotnost (kg)</source>
+        <translation>total mass (kg)</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu (Pa)</source>
+        <translation>air pressure (Pa)</translation>
+    </message>
+    <message>
+        <source>hustota vzduchu (kg/m³)</source>
+        <translation>air density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>odhoz zátěže</source>
+        <translation>ballast drop</translation>
+    </message>
+    <message>
+        <source>vypuštění vodíku</source>
+        <translation>hydrogen release</translation>
+    </message>
+    <message>
+        <source>změna intervalu řešení</source>
+        <translation>change of the solution interval</translation>
+    </message>
+    <message>
+        <source>podíl objemu</source>
+        <translation>share of the volume</translation>
+    </message>
+    <message>
+        <source>Let</source>
+        <translation>Flight</translation>
+    </message>
+    <message>
+        <source>Parametry</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Zásahy</source>
+        <translation>Interventions</translation>
+    </message>
+    <message>
+        <source>údaj</source>
+        <translation>item</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>jednotka</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>objem vodíku při tlaku u země</source>
+        <translation>hydrogen volume at ground pressure</translation>
+    </message>
+    <message>
+        <source>největší objem obalu</source>
+        <translation>largest envelope volume</translation>
+    </message>
+    <message>
+        <source>hmotnost bez vodíku</source>
+        <translation>mass without hydrogen</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu u země</source>
+        <translation>air pressure at the ground</translation>
+    </message>
+    <message>
+        <source>interval řešení na začátku</source>
+        <translation>solution interval at the start</translation>
+    </message>
+    <message>
+        <source>podíl jednoho odhozu</source>
+        <translation>share of one drop</translation>
+    </message>
+    <message>
+        <source>podíl jednoho vypuštění</source>
+        <translation>share of one release</translation>
+    </message>
+    <message>
+        <source>počet kroků letu</source>
+        <translation>the flight&apos;s number of steps</translation>
+    </message>
+    <message>
+        <source>řádek v listu Let po</source>
+        <translation>a row of the sheet Flight every</translation>
+    </message>
+    <message>
+        <source>krocích</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>název</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>poznámka</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>po kroku</source>
+        <translation>after step</translation>
+    </message>
+    <message>
+        <source>druh</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>množství</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>výška</source>
+        <translation>altitude</translation>
+    </message>
+    <message>
+        <source>Výška balónu</source>
+        <translation>The balloon&apos;s altitude</translation>
+    </message>
+    <message>
+        <source>Graf</source>
+        <translation>Chart</translation>
+    </message>
+</context>
+<context>
+    <name>Ukazky</name>
+    <message>
+        <source>Výchozí let</source>
+        <translation>The default flight</translation>
+    </message>
+    <message>
+        <source>Balón s 20000 m³ vodíku a 1500 kg nákladu stojí na zemi; stiskněte START. Sledujte síly: na začátku vztlak mnohonásobně převyšuje tíhu a zrychlení je přes 60 m/s², ale odpor vzduchu je během několika sekund vyrovná a balón stoupá skoro stálou rychlostí. Ve výšce asi 11.6 km dosáhne obal největšího objemu, vztlak začne slábnout a balón se po několika zhoupnutích ustálí kolem 28 km.
+
+Otázka pro třídu: proč se balón nezastaví hned ve výšce, kde se vztlak vyrovná tíze?</source>
+        <translation>A balloon with 20000 m³ of hydrogen and a load of 1500 kg stands on the ground; press START. Watch the forces: at first the buoyancy is many times the weight and the acceleration is over 60 m/s², but within a few seconds the air&apos;s drag balances them and the balloon climbs at an almost steady speed. At about 11.6 km the envelope reaches its largest volume, the buoyancy starts to weaken, and after a few swings the balloon settles at about 28 km.
+
+A question for the class: why does the balloon not stop right at the altitude where the buoyancy equals the weight?</translation>
+    </message>
+    <message>
+        <source>Odhoz zátěže ve stropu</source>
+        <translation>A ballast drop at the ceiling</translation>
+    </message>
+    <message>
+        <source>Balón se vznáší ve své nejvyšší výšce, ve stropu kolem 28 km, a v čase 1200 s odhodí desetinu zátěže (150 kg). Let se otevře právě v tu chvíli; stiskněte START. Sledujte výslednou sílu: po odhozu je kladná, balón vystoupá výš a rozkmitá se kolem nového stropu.
+
+Otázka pro třídu: obal má už největší objem a hustota vzduchu klesá asi o 13 % na kilometr. Zhruba o kolik metrů musí balón vystoupat, aby vztlak znovu vyrovnal o 5 % menší tíhu?</source>
+        <translation>The balloon floats at its highest altitude, at the ceiling of about 28 km, and at 1200 s it drops a tenth of its ballast (150 kg). The flight opens at that very moment; press START. Watch the net force: after the drop it is positive, the balloon climbs higher and swings about a new ceiling.
+
+A question for the class: the envelope is already at its largest volume and the air&apos;s density falls by about 13 % per kilometre. Roughly how many metres must the balloon climb for the buoyancy to balance a weight 5 % smaller again?</translation>
+    </message>
+    <message>
+        <source>Vypuštění vodíku a přistání</source>
+        <translation>A hydrogen release and a landing</translation>
+    </message>
+    <message>
+        <source>Ve stropu v čase 1200 s balón vypustí 95 % vodíku. Let se otevře právě v tu chvíli; stiskněte START. Sledujte: vztlak klesne pod tíhu, balón začne padat a odpor vzduchu ho brzy zbrzdí na stálou rychlost klesání; jak vzduch houstne, klesá pomaleji, až dosedne na zem.
+
+Otázka pro třídu: tíha je po celou dobu větší než vztlak; proč balón nepadá stále rychleji?</source>
+        <translation>At the ceiling, at 1200 s, the balloon lets out 95 % of its hydrogen. The flight opens at that very moment; press START. Watch: the buoyancy falls below the weight, the balloon starts to fall and the air&apos;s drag soon brakes it to a steady speed of descent; as the air gets denser it sinks more slowly, until it touches the ground.
+
+A question for the class: the weight is larger than the buoyancy all the time; why does the balloon not fall faster and faster?</translation>
+    </message>
+    <message>
+        <source>Příliš těžký balón</source>
+        <translation>A balloon too heavy to lift</translation>
+    </message>
+    <message>
+        <source>Balón nese 30000 kg nákladu, víc, než jeho vodík unese. Před startem ukazují síly, že tíha převyšuje vztlak; po stisku START let skončí hned prvním krokem.
+
+Otázka pro třídu: jaký nejtěžší náklad by 20000 m³ vodíku u země ještě zvedlo? (Vztlak vydělte tíhovým zrychlením a odečtěte hmotnost vodíku.)</source>
+        <translation>The balloon carries a load of 30000 kg, more than its hydrogen can lift. Before the start the forces show that the weight exceeds the buoyancy; after START the flight ends with its very first step.
+
+A question for the class: what is the heaviest load 20000 m³ of hydrogen would still lift at the ground? (Divide the buoyancy by the gravitational acceleration and subtract the hydrogen&apos;s mass.)</translation>
+    </message>
+    <message>
+        <source>Meteorologický balón</source>
+        <translation>A weather balloon</translation>
+    </message>
+    <message>
+        <source>Malý balón s 5 m³ vodíku a 3 kg nákladu, jako balóny, které vypouštějí meteorologové se sondou. Stoupá asi 5 m/s, tedy zhruba pětkrát pomaleji než výchozí balón, a ke stropu kolem 32 km mu to trvá přes hodinu. Sledujte rychlost: jak vzduch řídne, odpor slábne a balón stoupá rychleji.
+
+Otázka pro třídu: skutečný meteorologický balón se nafukuje, až ve výšce kolem 30 km praskne. Co v tomto modelu místo prasknutí zastaví jeho výstup?</source>
+        <translation>A small balloon with 5 m³ of hydrogen and a load of 3 kg, like the balloons meteorologists launch with a radiosonde. It climbs at about 5 m/s, some five times slower than the default balloon, and takes more than an hour to reach its ceiling at about 32 km. Watch the velocity: as the air thins, the drag weakens and the balloon climbs faster.
+
+A question for the class: a real weather balloon expands until it bursts at about 30 km. What stops its climb in this model instead of bursting?</translation>
+    </message>
+    <message>
+        <source>Dva odhozy: strop po schodech</source>
+        <translation>Two drops: the ceiling in steps</translation>
+    </message>
+    <message>
+        <source>Balón s otevřeným obalem, jaké se používaly při výškových letech, drží výšku, dokud nese stejnou zátěž; výš se dostane jen odhozem. Tento balón odhodí pětinu zátěže v čase 1200 s a další pětinu v čase 2500 s, takže strop stoupne ze 28.0 km na 28.6 km a pak na 29.2 km. Let se otevře po druhém odhozu; stiskněte START.
+
+Otázka pro třídu: proč je druhý schod skoro stejně vysoký jako první, ačkoli druhý odhoz je o pětinu menší?</source>
+        <translation>A balloon with an open envelope, of the kind used for high-altitude flights, holds its altitude as long as it carries the same load; it gets higher only by dropping ballast. This balloon drops a fifth of its ballast at 1200 s and another fifth at 2500 s, so its ceiling rises from 28.0 km to 28.6 km and then to 29.2 km. The flight opens after the second drop; press START.
+
+A question for the class: why is the second step almost as high as the first, although the second drop is a fifth smaller?</translation>
+    </message>
+    <message>
+        <source>Podlahy zátěže a vodíku</source>
+        <translation>The floors of ballast and hydrogen</translation>
+    </message>
+    <message>
+        <source>Balón v čase 1200 s odhodí všechnu zátěž a v čase 2000 s vypustí všechen vodík. Program obojí omezí: ze zátěže zůstane 10 kg a z objemu 10⁻¹⁰ m³; graf to oznámí nápisem. Let se otevře po vypuštění; stiskněte START a sledujte pád.
+
+Otázka pro třídu: balón bez vodíku nemá skoro žádný průřez, a tak ho vzduch nebrzdí. Jakou rychlostí by dopadl z výšky 32 km volným pádem, a co by na skutečném pádu změnil odpor vzduchu?</source>
+        <translation>At 1200 s the balloon drops all its ballast and at 2000 s it lets out all its hydrogen. The program limits both: 10 kg of ballast stay, and 10⁻¹⁰ m³ of volume; the plot says so in a label. The flight opens after the release; press START and watch the fall.
+
+A question for the class: a balloon without hydrogen has almost no cross-section, so the air does not brake it. At what speed would it land falling freely from 32 km, and what would the air&apos;s drag change in a real fall?</translation>
+    </message>
+</context>
+<context>
+    <name>oblakar::ui::TOknoSil</name>
+    <message>
+        <source>Síly a veličiny</source>
+        <translation>Forces and quantities</translation>
+    </message>
+    <message>
+        <source>Vztlak</source>
+        <translation>Buoyancy</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Vztlak vzduchu ρ · V · g, kladný nahoru</source>
+        <translation>The air&apos;s buoyancy ρ · V · g, positive upward</translation>
+    </message>
+    <message>
+        <source>Tíha</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Tíha balónu −m · g, i s vodíkem</source>
+        <translation>The balloon&apos;s weight −m · g, hydrogen included</translation>
+    </message>
+    <message>
+        <source>Odpor vzduchu</source>
+        <translation>Air drag</translation>
+    </message>
+    <message>
+        <source>Odpor vzduchu −½ · Cx · ρ · A · v · |v|, vždy proti pohybu</source>
+        <translation>The air drag −½ · Cx · ρ · A · v · |v|, always against the motion</translation>
+    </message>
+    <message>
+        <source>Výsledná síla</source>
+        <translation>Net force</translation>
+    </message>
+    <message>
+        <source>Součet tří sil, m · a; kladná zrychluje nahoru</source>
+        <translation>The sum of the three forces, m · a; a positive one accelerates upward</translation>
+    </message>
+    <message>
+        <source>Zrychlení F / m</source>
+        <translation>Acceleration F / m</translation>
+    </message>
+    <message>
+        <source>m/s²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>Výsledná síla dělená hmotností: zrychlení, se kterým model právě počítá krok</source>
+        <translation>The net force divided by the mass: the acceleration the model computes its step with now</translation>
+    </message>
+    <message>
+        <source>Celková hmotnost</source>
+        <translation>Total mass</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Hmotnost balónu bez vodíku a hmotnost vodíku</source>
+        <translation>The balloon&apos;s mass without hydrogen plus the hydrogen&apos;s mass</translation>
+    </message>
+    <message>
+        <source>Tlak vzduchu</source>
+        <translation>Air pressure</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>Tlak vzduchu ve výšce balónu</source>
+        <translation>The air pressure at the balloon&apos;s altitude</translation>
+    </message>
+    <message>
+        <source>Hustota vzduchu</source>
+        <translation>Air density</translation>
+    </message>
+    <message>
+        <source>kg/m³</source>
+        <translation>kg/m³</translation>
+    </message>
+    <message>
+        <source>Hustota vzduchu ve výšce balónu, p · M / (R · T)</source>
+        <translation>The air density at the balloon&apos;s altitude, p · M / (R · T)</translation>
+    </message>
+    <message>
+        <source>Síly kladné nahoru, ve výšce a rychlosti balónu</source>
+        <translation>Forces positive upward, at the balloon&apos;s altitude and velocity</translation>
     </message>
 </context>
 </TS>

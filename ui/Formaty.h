@@ -23,6 +23,11 @@ inline constexpr TFormat FormatObjemu{11, 2};    // m^3
 inline constexpr TFormat FormatTeploty{8, 2};    // °C
 inline constexpr TFormat FormatZateze{11, 0};    // kg, the remaining ballast
 inline constexpr int SirkaPodilu = 8;            // kg or m^3 a drop or a release takes
+// The forces' window.
+inline constexpr TFormat FormatSily{12, 1};       // N
+inline constexpr TFormat FormatHmotnosti{11, 2};  // kg, the total mass
+inline constexpr TFormat FormatTlaku{10, 1};      // Pa
+inline constexpr TFormat FormatHustoty{9, 5};     // kg/m^3
 
 /// What the altitude, velocity and acceleration read-outs show before a
 /// flight's first step, and the temperature's read-out then.

@@ -46,23 +46,39 @@ std::optional<std::size_t> TKurzorGrafu::Krok() const {
 }
 
 QStringList TKurzorGrafu::Nazvy() const {
-  return {tr("Čas"), tr("Výška"), tr("Rychlost"), tr("Zrychlení"), tr("Teplota"), tr("Objem")};
+  QStringList n{tr("Čas"),       tr("Výška"),   tr("Rychlost"),
+                tr("Zrychlení"), tr("Teplota"), tr("Objem")};
+  if (Doplnek_.Hodnoty) n += Doplnek_.Nazvy;
+  return n;
 }
 
 QStringList TKurzorGrafu::Jednotky() const {
-  return {tr("s"), tr("km"), tr("m/s"), tr("m/s²"), tr("°C"), tr("m³")};
+  QStringList j{tr("s"), tr("km"), tr("m/s"), tr("m/s²"), tr("°C"), tr("m³")};
+  if (Doplnek_.Hodnoty) j += Doplnek_.Jednotky;
+  return j;
+}
+
+void TKurzorGrafu::NastavDoplnek(TDoplnek Doplnek) {
+  Doplnek_ = std::move(Doplnek);
+  Obnov();
 }
 
 QStringList TKurzorGrafu::Hodnoty() const {
   const std::optional<std::size_t> i = Krok();
   if (!i) return {};
   const oblakar::TKrokLetu& k = Graf_.Zaznam().Kroky()[*i];
-  return {Formatuj(k.Cas, FormatCasu).trimmed(),
-          Formatuj(static_cast<ext>(k.Vyska) / 1000.0L, FormatVysky).trimmed(),
-          Formatuj(k.Rychlost, FormatRychlosti).trimmed(),
-          Formatuj(k.Zrychleni, FormatZrychleni).trimmed(),
-          Formatuj(static_cast<ext>(k.Teplota) - 273.0L, FormatTeploty).trimmed(),
-          Formatuj(k.Objem, FormatObjemu).trimmed()};
+  QStringList h{Formatuj(k.Cas, FormatCasu).trimmed(),
+                Formatuj(static_cast<ext>(k.Vyska) / 1000.0L, FormatVysky).trimmed(),
+                Formatuj(k.Rychlost, FormatRychlosti).trimmed(),
+                Formatuj(k.Zrychleni, FormatZrychleni).trimmed(),
+                Formatuj(static_cast<ext>(k.Teplota) - 273.0L, FormatTeploty).trimmed(),
+                Formatuj(k.Objem, FormatObjemu).trimmed()};
+  if (Doplnek_.Hodnoty) {
+    QStringList d = Doplnek_.Hodnoty(*i);
+    d.resize(Doplnek_.Nazvy.size());
+    h += d;
+  }
+  return h;
 }
 
 QSize TKurzorGrafu::VelikostRamecku() const {

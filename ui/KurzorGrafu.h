@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QStringList>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "plot/Graf.h"
@@ -35,6 +36,15 @@ class TKurzorGrafu : public QObject {
   QStringList Nazvy() const;
   QStringList Jednotky() const;
 
+  /// Further rows after the six (the forces while their window is shown):
+  /// their names, units, and the values of a recorded step (by its index in
+  /// the record). Empty Hodnoty: none.
+  struct TDoplnek {
+    QStringList Nazvy, Jednotky;
+    std::function<QStringList(std::size_t)> Hodnoty;
+  };
+  void NastavDoplnek(TDoplnek Doplnek);
+
   /// Draws the line and the box; the paint of Klient calls it after the image.
   void Kresli(QPainter& Malir) const;
   /// The plot or the record has changed (a tick, a redraw, a new flight): the
@@ -56,4 +66,5 @@ class TKurzorGrafu : public QObject {
   bool Viditelny_ = false;
   QPoint Bod_;       ///< the cursor's column and the box's height
   QRect Nakresleno;  ///< what the last shown cursor covered
+  TDoplnek Doplnek_;
 };

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "ui/Atmosfera.h"
 #include "ui/OModelu.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -73,6 +74,7 @@ void TForm1::UkazOModelu() {
     auto* Text = new QTextBrowser(Okno);
     Text->setObjectName(QStringLiteral("TextModelu"));
     Text->setOpenLinks(false);
+    oblakar::PridejGrafAtmosfery(Text->document());
     Text->setHtml(oblakar::TextOModelu());
     Rozvrzeni->addWidget(Text);
     auto* Zavrit = new QPushButton(tr("&Zavřít"), Okno);

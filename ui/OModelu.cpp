@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/Atmosfera.h"
+
 namespace oblakar {
 
 namespace {
@@ -175,6 +177,7 @@ QString TextOModelu() {
       "teploty, který se den ode dne liší;</li>"
       "<li>tvar balónu: průřez i odpor jsou dány jen objemem.</li>"
       "</ul>");
+  s += TextAtmosfery();
   return s;
 }
 

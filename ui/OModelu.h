@@ -6,7 +6,8 @@
 
 namespace oblakar {
 
-/// Rich text (HTML with sub- and superscripts, no images), translated.
+/// Rich text (HTML with sub- and superscripts), translated; its one image,
+/// the atmospheres' chart, comes from PridejGrafAtmosfery (ui/Atmosfera.h).
 QString TextOModelu();
 
 }  // namespace oblakar

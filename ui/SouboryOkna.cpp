@@ -94,6 +94,12 @@ QString TSouboryOkna::VyberSouborDialogem(TVolbaSouboru Volba) {
       d.setDefaultSuffix(QStringLiteral("csv"));
       navrh = SPriponou(navrh, "csv");
       break;
+    case TVolbaSouboru::UlozitXlsx:
+      d.setWindowTitle(Tr(QT_TRANSLATE_NOOP("TForm1", "Exportovat do sešitu")));
+      d.setNameFilter(Tr(QT_TRANSLATE_NOOP("TForm1", "Sešity XLSX (*.xlsx)")));
+      d.setDefaultSuffix(QStringLiteral("xlsx"));
+      navrh = SPriponou(navrh, "xlsx");
+      break;
     case TVolbaSouboru::UlozitPng:
       d.setWindowTitle(QCoreApplication::translate("TForm1", "Exportovat graf do PNG"));
       d.setNameFilter(QCoreApplication::translate("TForm1", "Obrázky PNG (*.png)"));
@@ -157,7 +163,7 @@ bool TSouboryOkna::UlozSoubor(const QString& Cesta) {
   return true;
 }
 
-bool TSouboryOkna::UlozCsv(const QString& Cesta) {
+bool TSouboryOkna::UlozCsv(const QString& Cesta, bool Cesky) {
   if (Vyvazim) return false;
   Vyvazim = true;
   const TSouborLetu s = ZLetu(Rizeni_.Let);
@@ -180,8 +186,7 @@ bool TSouboryOkna::UlozCsv(const QString& Cesta) {
       Cesta, TCoUklada::Data,
       [&](QIODevice& f) {
         constexpr std::size_t Blok = 1 << 16;
-        std::string b = HlavickaCsv;
-        b += '\n';
+        std::string b = Cesky ? HlavickaCeskehoCsv() : HlavickaCsv + std::string("\n");
         bool zapsano = true;
         const auto zapis = [&] {
           zapsano = zapsano && f.write(b.data(), static_cast<qint64>(b.size())) ==
@@ -189,7 +194,10 @@ bool TSouboryOkna::UlozCsv(const QString& Cesta) {
           b.clear();
         };
         prelet.Proletet(s, s.PocetKroku, [&] {
-          PridejRadekCsv(b, let);
+          if (Cesky)
+            PridejCeskyRadekCsv(b, let);
+          else
+            PridejRadekCsv(b, let);
           if (b.size() >= Blok) zapis();
           if (let.PocetKroku % KrokuMeziUdalostmi == 0) {
             prubeh.setValue(let.PocetKroku);

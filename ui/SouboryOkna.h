@@ -33,7 +33,7 @@ class TSouboryOkna : public QObject {
   QAction* AkceKopirovat() const { return AkceKopirovat_; }
 
   /// What the file chooser is asked for.
-  enum class TVolbaSouboru { OtevritLet, UlozitLet, UlozitCsv, UlozitPng };
+  enum class TVolbaSouboru { OtevritLet, UlozitLet, UlozitCsv, UlozitPng, UlozitXlsx };
   /// Asks for a path; empty when the user gives none. A file dialog unless
   /// a test puts its own chooser here.
   std::function<QString(TVolbaSouboru)> VyberSoubor;
@@ -47,8 +47,9 @@ class TSouboryOkna : public QObject {
   bool OtevriSoubor(const QString& Cesta);
   /// Saves the current flight.
   bool UlozSoubor(const QString& Cesta);
-  /// Every step of the current flight as the runner's CSV.
-  bool UlozCsv(const QString& Cesta);
+  /// Every step of the current flight as the runner's CSV, or with Cesky in
+  /// the Czech spreadsheet form (semicolons, decimal commas, units).
+  bool UlozCsv(const QString& Cesta, bool Cesky = false);
   /// The plot as the runner draws the current flight for the client's size.
   bool UlozPng(const QString& Cesta);
   /// ChybiPismo (if given): whether a text lacked its glyphs (no font).
@@ -76,9 +77,12 @@ class TSouboryOkna : public QObject {
   QAction* AkceCsv_ = nullptr;
   QAction* AkcePng_ = nullptr;
   QAction* AkceKopirovat_ = nullptr;
+
+ public:
   /// The last flight file opened or saved: the choosers start from it.
   QString PosledniSoubor;
-  /// An export is running (its progress dialog lets events through).
+  /// An export is running (its progress dialog lets events through); the
+  /// window's other exports take their turn by it too.
   bool Vyvazim = false;
 };
 

@@ -29,6 +29,7 @@
 #include "soubor/SouborLetu.h"
 #include "ui/CiselnePole.h"
 #include "ui/Formaty.h"
+#include "ui/Krivky.h"
 #include "ui/KurzorGrafu.h"
 #include "ui/Popisek.h"
 #include "ui/SouboryOkna.h"
@@ -252,6 +253,7 @@ void TForm1::VytvorNabidku() {
   addAction(Konec);
 
   VytvorNapovedu();
+  VytvorNabidkuFyziky();
 }
 
 void TForm1::VytvorNabidkuSouboru() {
@@ -298,6 +300,8 @@ void TForm1::PoOtevreni(const oblakar::TSouborLetu& s) {
   UkazUdajeOtevreneho();
   UkazCas();
   UkazZmenu();
+  // A lesson's title and note, beside the flight.
+  UkazPoznamku(s);
 }
 
 void TForm1::UkazUdajeStartu() {
@@ -614,6 +618,7 @@ void TForm1::FormPaint(QPaintEvent* Udalost) {
                      Zdroj.height() / r);
     Malir.drawImage(Kam, Obraz, QRectF(Zdroj));
   }
+  if (Krivky_) Krivky_->Kresli(Malir);
   Kurzor_->Kresli(Malir);
 }
 
@@ -644,6 +649,7 @@ void TForm1::UkazZmenu() {
   if (!r.isEmpty()) Klient_->update(r);
   // The box follows new steps under a still mouse.
   Kurzor_->Obnov();
+  UkazFyziku();
 }
 
 void TForm1::UkazOdhazovanouHmotnost() {

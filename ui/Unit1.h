@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "model/Let.h"
 #include "plot/Graf.h"
@@ -28,6 +29,13 @@ class QTimer;
 class TForm2;
 class TKurzorGrafu;
 class TTiskOkna;
+namespace oblakar {
+struct TSouborLetu;
+namespace ui {
+class TKrivky;
+class TOknoSil;
+}  // namespace ui
+}  // namespace oblakar
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -105,7 +113,8 @@ class TForm1 : public QWidget {
   /// is reported and leaves the current flight as it was.
   bool OtevriSoubor(const QString& Cesta) { return Soubory_.OtevriSoubor(Cesta); }
   bool UlozSoubor(const QString& Cesta) { return Soubory_.UlozSoubor(Cesta); }
-  bool UlozCsv(const QString& Cesta) { return Soubory_.UlozCsv(Cesta); }
+  /// With Cesky, the Czech spreadsheet form (semicolons, decimal commas, units).
+  bool UlozCsv(const QString& Cesta, bool Cesky = false) { return Soubory_.UlozCsv(Cesta, Cesky); }
   bool UlozPng(const QString& Cesta) { return Soubory_.UlozPng(Cesta); }
   /// ChybiPismo (if given): whether a text lacked its glyphs (no font).
   QImage ObrazLetu(bool* ChybiPismo = nullptr) const { return Soubory_.ObrazLetu(ChybiPismo); }
@@ -113,6 +122,28 @@ class TForm1 : public QWidget {
 
   /// The plot's context menu (the export items).
   QMenu* MenuGrafu() const { return MenuGrafu_; }
+
+  // The physics in view (ui/Fyzika.cpp): the forces' window, the example
+  // lessons, the workbook and the spreadsheet CSV.
+
+  /// Shows or hides the forces and the air ("Zobrazení → Síly a veličiny").
+  void UkazSily(bool Ano);
+  /// The forces' window, once it has been shown.
+  oblakar::ui::TOknoSil* OknoSil() const { return OknoSil_; }
+  /// The extra traces over the plot ("Zobrazení → Křivky").
+  oblakar::ui::TKrivky& Krivky() const { return *Krivky_; }
+  /// Chooses an extra trace (a TKrivky::TKrivka) and repaints the plot.
+  void UkazKrivku(int Krivka, bool Ano);
+  /// Shows or hides one of the plot's four traces (TGraf::TStopa).
+  void UkazStopu(int Stopa, bool Ano);
+  /// Opens the example lesson of that file name (from the examples' folder).
+  bool OtevriUkazku(const QString& Soubor);
+  /// The current flight as a workbook, a row every Kazdy steps, with the
+  /// forces' columns while their window is shown.
+  bool UlozSesit(const QString& Cesta, int Kazdy);
+  /// Shows a lesson's title and note (title, text): a message unless a test
+  /// listens instead.
+  std::function<void(const QString&, const QString&)> UkazPoznamkuLetu;
 
  protected:
   /// The client area's resize and paint reach FormResize and FormPaint.
@@ -156,6 +187,12 @@ class TForm1 : public QWidget {
   // Help (ui/Napoveda.cpp): the help menu, the window on the model and the
   // tooltips of every control.
   void VytvorNapovedu();
+  void VytvorNabidkuFyziky();
+  /// The opened file's title and note, if it has them.
+  void UkazPoznamku(const oblakar::TSouborLetu& Soubor);
+  void SesitClick();
+  /// The forces' window and the extra traces follow the flight.
+  void UkazFyziku();
   void UkazOModelu();
   void PridejPopisy();
 
@@ -199,4 +236,6 @@ class TForm1 : public QWidget {
   QWidget* OModelu = nullptr;
   TForm2* Form2_ = nullptr;
   TKurzorGrafu* Kurzor_ = nullptr;
+  oblakar::ui::TOknoSil* OknoSil_ = nullptr;
+  std::shared_ptr<oblakar::ui::TKrivky> Krivky_;
 };

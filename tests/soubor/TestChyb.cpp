@@ -291,6 +291,14 @@ const TVadnySoubor VadneSoubory[] = {
        });
      },
      "let skončil v kroku 1, ale soubor uvádí počet kroků 5"},
+    {"NazevJakoCislo", [] { return Zmen([](QJsonObject& o) { o["nazev"] = 5; }); },
+     "údaj „nazev“ má být text"},
+    {"PoznamkaJakoSeznam",
+     [] { return Zmen([](QJsonObject& o) { o["poznamka"] = QJsonArray(); }); },
+     "údaj „poznamka“ má být text"},
+    {"PoznamkaPrilisDlouha",
+     [] { return Zmen([](QJsonObject& o) { o["poznamka"] = QString(10001, QLatin1Char('a')); }); },
+     "údaj „poznamka“ má nejvýše 10000 znaků, tento jich má 10001"},
 };
 
 class TVadneSoubory : public ::testing::TestWithParam<TVadnySoubor> {};

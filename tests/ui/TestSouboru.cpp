@@ -257,9 +257,12 @@ class TestSouboru : public QObject {
     TOkno o;
     QStringList texty;
     for (QAction* a : o->MenuSoubor()->actions()) texty << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(texty, QStringList({"&Otevřít let…", "&Uložit let…", "-", "Exportovat data do &CSV…",
-                                 "Exportovat graf do P&NG…", "Kopírovat &graf", "-", "&Tisk…",
-                                 "Exportovat do PD&F…", "-", "&Konec"}));
+    QCOMPARE(
+        texty,
+        QStringList({"&Otevřít let…", "Ukázkové &lety", "&Uložit let…", "-",
+                     "Exportovat data do &CSV…", "Exportovat data pro tabulkový p&rocesor (CSV)…",
+                     "Exportovat do &sešitu (XLSX)…", "Exportovat graf do P&NG…", "Kopírovat &graf",
+                     "-", "&Tisk…", "Exportovat do PD&F…", "-", "&Konec"}));
     QCOMPARE(o->findChild<QAction*>("AkceOtevrit")->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(o->findChild<QAction*>("AkceUlozit")->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(o->findChild<QAction*>("AkceKopirovat")->shortcut(), QKeySequence(QKeySequence::Copy));

@@ -8,10 +8,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -323,7 +326,16 @@ class TestStavu : public QObject {
     auto* t = d->findChild<QTextBrowser*>();
     QVERIFY(t);
     const QString Html = t->toHtml();
-    QVERIFY(!Html.contains(QStringLiteral("<img")));
+    // Its one picture, the atmospheres' chart, is in the document: no image
+    // is left for the browser to look for.
+    const QRegularExpression Obrazek(QStringLiteral("<img src=\"([^\"]+)\""));
+    int Obrazku = 0;
+    for (const QRegularExpressionMatch& m : Obrazek.globalMatch(Html)) {
+      const QVariant r = t->document()->resource(QTextDocument::ImageResource, QUrl(m.captured(1)));
+      QVERIFY2(r.canConvert<QImage>() && !r.value<QImage>().isNull(), qPrintable(m.captured(1)));
+      ++Obrazku;
+    }
+    QCOMPARE(Obrazku, 1);
     const QString Text = t->toPlainText();
     for (const char* Kus :
          {"7200 m", "ρ = p · M / (R · T)", "0.37", "5.585", "9.81", "8.2099", "8.3143", "29 g/mol",
