@@ -10,11 +10,11 @@ namespace oblakar {
 
 namespace {
 
-constexpr int PodOsou = 4;      // the pole's foot under the time axis
-constexpr int NadOsou = 8;      // from the axis to the lowest row's bottom
-constexpr int OdSloupu = 3;     // between the pole and its label
-constexpr int MeziTexty = 6;    // the least gap between two labels of a row
-constexpr int OkrajGrafu = 2;   // a label from the plot's right edge
+constexpr int PodOsou = 4;     // the pole's foot under the time axis
+constexpr int NadOsou = 8;     // from the axis to the lowest row's bottom
+constexpr int OdSloupu = 3;    // between the pole and its label
+constexpr int MeziTexty = 6;   // the least gap between two labels of a row
+constexpr int OkrajGrafu = 2;  // a label from the plot's right edge
 
 std::string Dosad(const char* Vzor, const std::string& Cislo) {
   std::string t = Preloz("TGraf", Vzor);

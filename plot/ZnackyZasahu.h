@@ -26,7 +26,7 @@ struct TZnackaZasahu {
   int yOsy = 0;      ///< the pole's foot, just under the time axis
   int yVrchol = 0;   ///< the pole's top: the label's bottom edge
   int xTextu = 0, yTextu = 0, SirkaTextu = 0, VyskaTextu = 0;  ///< the label's box
-  int Rada = 0;      ///< 0 just above the axis; a higher row where a label would cover another
+  int Rada = 0;  ///< 0 just above the axis; a higher row where a label would cover another
   friend bool operator==(const TZnackaZasahu&, const TZnackaZasahu&) = default;
 };
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cmath>
+#include <cstdint>
 
 #include "plot/Cisla.h"
 
@@ -23,6 +24,14 @@ inline constexpr TFormat FormatObjemu{11, 2};    // m^3
 inline constexpr TFormat FormatTeploty{8, 2};    // °C
 inline constexpr TFormat FormatZateze{11, 0};    // kg, the remaining ballast
 inline constexpr int SirkaPodilu = 8;            // kg or m^3 a drop or a release takes
+
+/// The time read-out for steps of Interval ms: as many decimals as make every
+/// step show (one from 100 ms, two below, three below 10 ms).
+constexpr TFormat FormatCasuPro(std::int32_t Interval) {
+  TFormat f = FormatCasu;
+  for (std::int32_t Mez = 100; Interval < Mez && f.Desetin < 3; Mez /= 10) ++f.Desetin;
+  return f;
+}
 
 /// A value a numerical failure has left undefined reads "chyba".
 inline QString Formatuj(long double x, TFormat f) {

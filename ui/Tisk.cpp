@@ -26,7 +26,9 @@
 #include "plot/Graf.h"
 #include "plot/MalirovePlatno.h"
 #include "plot/Pas.h"
+#include "plot/ZnackyZasahu.h"
 #include "ui/Formaty.h"
+#include "ui/ZnackyGrafu.h"
 
 namespace oblakar {
 
@@ -183,6 +185,8 @@ void Graf(QPainter& m, const QRectF& Cil, const TLet& Let) {
   g.Geometrie(SirkaKlienta, VyskaKlienta, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   g.Dilky();
   g.Prekresli();
+  // The interventions' marks, as the window shows them over its plot.
+  KresliZnacky(Platno, TZnackyGrafu::Spocti(g, Kopie));
   Platno.Dokonci(m);
   m.setPen(QPen(Seda, 0.6));
   m.setBrush(Qt::NoBrush);

@@ -51,21 +51,20 @@ TEST_P(KrokuSnimku, PodleHodin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tempo, KrokuSnimku,
-    ::testing::Values(
-        TKrokuPripad{"JedenkratZaDesetinu", 1, 100, 100 * Ms, 0, 1},
-        TKrokuPripad{"DesetkratPoSekunde", 10, 100, 200 * Ms, 0, 20},
-        TKrokuPripad{"JedenkratSnimekBezKroku", 1, 100, Snimek60, 0, 0},
-        TKrokuPripad{"PulKrokuSeZaokrouhliNahoru", 1, 100, 50 * Ms, 0, 1},
-        TKrokuPripad{"MeneNezPulKroku", 1, 100, 49 * Ms, 0, 0},
-        TKrokuPripad{"StokratZaSnimek", 100, 100, Snimek60, 0, 17},
-        TKrokuPripad{"PetsetkratDesetMs", 500, 10, Snimek60, 0, 833},
-        TKrokuPripad{"UzOdpocitanoZaSnimek", 100, 100, 2 * Snimek60, 1.7, 16},
-        TKrokuPripad{"LetNapredPredHodinami", 1, 100, 500 * Ms, 1.0, 0},
-        // Ten seconds behind at 100x: it slips to 0.25 s behind (25 s of
-        // flight), no race to the 1000 s the clock asks for.
-        TKrokuPripad{"ZpozdeniNadLimitUklouzne", 100, 100, 10 * S, 0, 250},
-        TKrokuPripad{"ZpozdeniNaLimituDohani", 100, 100, 250 * Ms, 0, 250},
-        TKrokuPripad{"MaxNepocitaSHodinami", TempoMax, 100, S, 0, 0}),
+    ::testing::Values(TKrokuPripad{"JedenkratZaDesetinu", 1, 100, 100 * Ms, 0, 1},
+                      TKrokuPripad{"DesetkratPoSekunde", 10, 100, 200 * Ms, 0, 20},
+                      TKrokuPripad{"JedenkratSnimekBezKroku", 1, 100, Snimek60, 0, 0},
+                      TKrokuPripad{"PulKrokuSeZaokrouhliNahoru", 1, 100, 50 * Ms, 0, 1},
+                      TKrokuPripad{"MeneNezPulKroku", 1, 100, 49 * Ms, 0, 0},
+                      TKrokuPripad{"StokratZaSnimek", 100, 100, Snimek60, 0, 17},
+                      TKrokuPripad{"PetsetkratDesetMs", 500, 10, Snimek60, 0, 833},
+                      TKrokuPripad{"UzOdpocitanoZaSnimek", 100, 100, 2 * Snimek60, 1.7, 16},
+                      TKrokuPripad{"LetNapredPredHodinami", 1, 100, 500 * Ms, 1.0, 0},
+                      // Ten seconds behind at 100x: it slips to 0.25 s behind (25 s of
+                      // flight), no race to the 1000 s the clock asks for.
+                      TKrokuPripad{"ZpozdeniNadLimitUklouzne", 100, 100, 10 * S, 0, 250},
+                      TKrokuPripad{"ZpozdeniNaLimituDohani", 100, 100, 250 * Ms, 0, 250},
+                      TKrokuPripad{"MaxNepocitaSHodinami", TempoMax, 100, S, 0, 0}),
     scenare::PodleJmena{});
 
 TEST(Tempo, BezStartuAKladnehoKrokuNic) {
@@ -109,10 +108,10 @@ struct TLetPripad {
   const char* Jmeno;
   OBLAKAR_RADEK_TABULKY(TLetPripad)
   std::int32_t Nasobek;
-  std::int32_t Interval;       // ms at START
-  std::int64_t Snimek;         // ns between frames
-  std::int64_t Kolisani;       // up to this much more, ns, pseudo-random
-  std::int32_t NovyInterval;   // ms from 2000 s on, 0: none
+  std::int32_t Interval;      // ms at START
+  std::int64_t Snimek;        // ns between frames
+  std::int64_t Kolisani;      // up to this much more, ns, pseudo-random
+  std::int32_t NovyInterval;  // ms from 2000 s on, 0: none
 };
 
 class CelyLet : public ::testing::TestWithParam<TLetPripad> {};
