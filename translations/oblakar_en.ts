@@ -417,6 +417,42 @@
         <source>Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.</source>
         <translation>The ballast has dropped to zero; the model goes on with the least ballast of %1 kg.</translation>
     </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Kolik sekund letu uběhne za sekundu: 1× je skutečný čas, max počítá, jak nejrychleji počítač stačí</source>
+        <translation>How many seconds of flight pass in one second: 1× is real time, max computes as fast as the computer can</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazení</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Značky zásahů</source>
+        <translation>&amp;Intervention marks</translation>
+    </message>
+    <message>
+        <source>Neuložený let</source>
+        <translation>Unsaved flight</translation>
+    </message>
+    <message>
+        <source>Let ještě není uložený. Uložit ho?</source>
+        <translation>The flight is not saved yet. Save it?</translation>
+    </message>
+    <message>
+        <source>Let „%1“ se od uložení změnil. Uložit ho?</source>
+        <translation>The flight “%1” has changed since it was saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Bez uložení se let i se zásahy ztratí.</source>
+        <translation>Without saving, the flight and its interventions are lost.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -522,6 +558,14 @@
     <message>
         <source>Chyba výpočtu: let byl ukončen!</source>
         <translation>Calculation error: flight ended!</translation>
+    </message>
+    <message>
+        <source>−%1 kg</source>
+        <translation>−%1 kg</translation>
+    </message>
+    <message>
+        <source>−%1 % H₂</source>
+        <translation>−%1 % H₂</translation>
     </message>
 </context>
 <context>
@@ -926,6 +970,17 @@
     <message>
         <source>Tisk se nepodařilo spustit: tiskárna není dostupná.</source>
         <translation>Printing could not start: no printer is available.</translation>
+    </message>
+</context>
+<context>
+    <name>Tempo</name>
+    <message>
+        <source>u volby --tempo chybí tempo (%1 nebo max)</source>
+        <translation>option --tempo needs a speed (%1 or max)</translation>
+    </message>
+    <message>
+        <source>neznámé tempo „%1“ volby --tempo (platí %2 nebo max)</source>
+        <translation>unknown speed “%1” for option --tempo (use %2 or max)</translation>
     </message>
 </context>
 <context>

@@ -84,13 +84,6 @@ int Dilek(double Podil, int Dilku) {
   return static_cast<int>(std::clamp<ext>(k, 0, Dilku));
 }
 
-/// The path with its suffix replaced by Pripona (the choosers' proposal).
-QString SPriponou(const QString& Cesta, const char* Pripona) {
-  if (Cesta.isEmpty()) return {};
-  const QFileInfo i(Cesta);
-  return i.dir().filePath(i.completeBaseName() + QLatin1Char('.') + QLatin1String(Pripona));
-}
-
 /// The platform's keys for a standard action, or Ctrl with Nahradni where
 /// the platform binds none (the offscreen one).
 QList<QKeySequence> Klavesy(QKeySequence::StandardKey Klavesa, Qt::Key Nahradni) {
@@ -149,7 +142,10 @@ bool TForm1::NabidkaNaGrafu(QContextMenuEvent* Udalost) {
 
 QString TForm1::VyberSouborDialogem(TVolbaSouboru Volba) {
   QFileDialog d(this);
-  QString navrh = PosledniSoubor;
+  const QString navrh = NavrhSouboru(Volba);
+  // No earlier flight's name after a new flight; its folder still.
+  if (navrh.isEmpty() && !PosledniSoubor.isEmpty())
+    d.setDirectory(QFileInfo(PosledniSoubor).absolutePath());
   switch (Volba) {
     case TVolbaSouboru::OtevritLet:
       d.setWindowTitle(tr("Otevřít let"));
@@ -166,13 +162,11 @@ QString TForm1::VyberSouborDialogem(TVolbaSouboru Volba) {
       d.setWindowTitle(tr("Exportovat data do CSV"));
       d.setNameFilter(tr("Data CSV (*.csv)"));
       d.setDefaultSuffix(QStringLiteral("csv"));
-      navrh = SPriponou(navrh, "csv");
       break;
     case TVolbaSouboru::UlozitPng:
       d.setWindowTitle(tr("Exportovat graf do PNG"));
       d.setNameFilter(tr("Obrázky PNG (*.png)"));
       d.setDefaultSuffix(QStringLiteral("png"));
-      navrh = SPriponou(navrh, "png");
       break;
   }
   if (Volba != TVolbaSouboru::OtevritLet) d.setAcceptMode(QFileDialog::AcceptSave);
@@ -182,6 +176,7 @@ QString TForm1::VyberSouborDialogem(TVolbaSouboru Volba) {
 }
 
 void TForm1::OtevritClick() {
+  if (!SmiZahodit()) return;
   const QString c = VyberSoubor(TVolbaSouboru::OtevritLet);
   if (!c.isEmpty()) OtevriSoubor(c);
 }
@@ -246,6 +241,7 @@ bool TForm1::OtevriSoubor(const QString& Cesta) {
   UkazCas();
   UkazStav();
   PosledniSoubor = Cesta;
+  Dokument_.Ulozen(Cesta, Let);
   UkazZmenu();
   QApplication::restoreOverrideCursor();
   return true;
@@ -298,6 +294,8 @@ bool TForm1::UlozSoubor(const QString& Cesta) {
     return false;
   }
   PosledniSoubor = Cesta;
+  Dokument_.Ulozen(Cesta, Let);
+  UkazTitulek();
   return true;
 }
 

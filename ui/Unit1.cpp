@@ -203,6 +203,7 @@ void TForm1::VytvorNabidku() {
   addAction(Konec);
 
   VytvorNapovedu();
+  VytvorNabidkuZobrazeni();
 }
 
 void TForm1::VytvorOvladani() {
@@ -242,6 +243,7 @@ void TForm1::VytvorOvladani() {
   CheckBox1 = new QCheckBox(tr("Zobrazovat všechny hodnoty"), p);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setGeometry(544, 72, 193, 17);
+  VytvorTempo();
 
   p = Panel2;
   Popisek(p, "Label1", tr("Výška"), 5, 12, PxOkna, 31);
@@ -330,7 +332,11 @@ void TForm1::Inicializuj() {
 }
 
 void TForm1::Simulace_letu() {
-  Let.Pocitej(Kolikrat);
+  // A paced tempo takes the steps its clock asks for; max, Kolikrat a tick.
+  if (Timer->isActive() && Tempo_.Tempovany())
+    Tempo_.Snimek(Let);
+  else
+    Let.Pocitej(Kolikrat);
 
   NastavUdaj(EditVyska, Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky));
   NastavUdaj(EditRychlost, Formatuj(Let.RychlostNova, FormatRychlosti));
@@ -352,6 +358,7 @@ void TForm1::StartClick() {
   Dalsi->setEnabled(false);
   Stop->setEnabled(true);
   Timer->start();
+  Tempo_.Rozbehni(Let.Cas);
   PozastavenoZmenou = false;
   UkazStav();
 }
@@ -362,6 +369,8 @@ void TForm1::StopClick() {
   Stop->setEnabled(false);
   Start->setEnabled(true);
   Dalsi->setEnabled(true);
+  // Space goes on with the flight, rather than reach "Nový let".
+  Start->setFocus(Qt::OtherFocusReason);
   PozastavenoZmenou = false;
   UkazStav();
 }
@@ -396,7 +405,10 @@ void TForm1::NovyClick() {
   DialogOtevren = false;
   // The window was closed meanwhile: nothing more may happen.
   if (Zavirani) return;
-  if (Vysledek != QDialog::Accepted) {
+  // An unsaved flight goes only when the user lets it.
+  const bool Prijato = Vysledek == QDialog::Accepted && SmiZahodit();
+  if (Zavirani) return;
+  if (!Prijato) {
     // Cancelled: the dialog shows again what it held, the flight goes on.
     d.NastavObjem(Puvodni.Objem);
     d.NastavObjemMax(Puvodni.ObjemMax);
@@ -423,8 +435,10 @@ void TForm1::NovyClick() {
                               SirkaPodilu));
 
   Let.NovyLet(p);
+  Dokument_.Novy();
   Graf.Osy();
   if (Timer->isActive()) {
+    Tempo_.Rozbehni(Let.Cas);
     // The timer runs on into the new flight: its buttons are a running flight's.
     Start->setEnabled(false);
     Dalsi->setEnabled(false);
@@ -459,6 +473,8 @@ void TForm1::SpinEditIntervalExit() {
   SpinEditInterval->setProperty("upraveno", false);
   SpinEditInterval->interpretText();
   Let.ZmenInterval(SpinEditInterval->value());
+  UkazCas();
+  UkazTitulek();
 }
 
 void TForm1::SpinEditKolikratExit() {
@@ -555,6 +571,7 @@ void TForm1::FormPaint(QPaintEvent* Udalost) {
                      Zdroj.height() / r);
     Malir.drawImage(Kam, Obraz, QRectF(Zdroj));
   }
+  Znacky_.Kresli(Malir);
   Kurzor_->Kresli(Malir);
 }
 
@@ -597,6 +614,10 @@ bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
 }
 
 void TForm1::closeEvent(QCloseEvent* Udalost) {
+  if (!Zavirani && !SmiZahodit()) {
+    Udalost->ignore();
+    return;
+  }
   FormClose();
   Udalost->accept();
 }
@@ -604,8 +625,11 @@ void TForm1::closeEvent(QCloseEvent* Udalost) {
 void TForm1::UkazZmenu() {
   const QRect r = Platno.VezmiZmenu();
   if (!r.isEmpty()) Klient_->update(r);
+  const QRect z = Znacky_.Obnov();
+  if (!z.isEmpty()) Klient_->update(z);
   // The box follows new steps under a still mouse.
   Kurzor_->Obnov();
+  UkazTitulek();
 }
 
 void TForm1::UkazOdhazovanouHmotnost() {

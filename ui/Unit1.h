@@ -8,11 +8,16 @@
 #include <functional>
 
 #include "model/Let.h"
+#include "model/Tempo.h"
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
+#include "ui/Dokument.h"
+#include "ui/ZnackyGrafu.h"
 
 class QAction;
+class QActionGroup;
 class QCheckBox;
+class QComboBox;
 class QContextMenuEvent;
 class QFrame;
 class QLabel;
@@ -123,6 +128,33 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   /// The plot's context menu (the export items).
   QMenu* MenuGrafu() const { return MenuGrafu_; }
 
+  // A lesson's pace, the marks of the interventions, nothing lost by a
+  // stray key (ui/Lekce.cpp).
+
+  /// Simulated seconds per wall second (oblakar::Tempa), or TempoMax: the
+  /// 1 ms timer with Kolikrat steps a tick, the start-up choice.
+  void NastavTempo(std::int32_t Tempo);
+  std::int32_t Tempo() const { return Tempo_.Nasobek(); }
+  /// The clock the tempo follows (a test's instead of the machine's).
+  void NastavHodiny(const oblakar::THodiny& Hodiny);
+  /// The timer's interval at a paced tempo: one frame of the screen.
+  int IntervalSnimku() const;
+  QMenu* MenuZobrazeni() const { return MenuZobrazeni_; }
+  TZnackyGrafu& Znacky() { return Znacky_; }
+  const oblakar::TDokumentLetu& Dokument() const { return Dokument_; }
+
+  /// The answers to "save the flight before it is discarded?".
+  enum class TOdpoved { Ulozit, Zahodit, Zrusit };
+  /// Asks it: Qt's standard question unless a test answers instead.
+  std::function<TOdpoved()> ZeptejSe;
+  /// Whether the current flight may go: true when nothing is unsaved, when
+  /// the user discards it, or once it is saved; false when the user cancels
+  /// or the save does not happen.
+  bool SmiZahodit();
+  /// The path the file chooser proposes: the flight's own file (none after a
+  /// new flight), with the export's suffix.
+  QString NavrhSouboru(TVolbaSouboru Volba) const;
+
  protected:
   /// The client area's resize and paint reach FormResize and FormPaint.
   bool eventFilter(QObject* Objekt, QEvent* Udalost) override;
@@ -144,8 +176,16 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   /// user has edited them since (SledujUpravy marks it).
   void PotvrdUpravy();
   void SledujUpravy();
-  /// Repaints the part of the plot image drawn since the last call.
+  /// Repaints the part of the plot image drawn since the last call, and the
+  /// marks and the title that follow it.
   void UkazZmenu();
+  void VytvorTempo();
+  void VytvorNabidkuZobrazeni();
+  /// Qt's standard question: save, discard or cancel.
+  TOdpoved ZeptejSeDialogem();
+  /// The title: the flight's file and whether it holds unsaved steps.
+  void UkazTitulek();
+
   void UkazOdhazovanouHmotnost();
   void UkazVypoustenyObjem();
 
@@ -209,6 +249,17 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QLabel* LabelStav = nullptr;
   QWidget* OModelu = nullptr;
   QTimer* Timer = nullptr;
+  QLabel* LabelTempo = nullptr;
+  QComboBox* ComboTempo = nullptr;
+  QMenu* MenuZobrazeni_ = nullptr;
+  QActionGroup* AkceTempa = nullptr;
+  QAction* AkceZnacky = nullptr;
+  oblakar::TSystemoveHodiny SystemoveHodiny;
+  oblakar::TTempo Tempo_{SystemoveHodiny};
+  TZnackyGrafu Znacky_{Graf, Let};
+  oblakar::TDokumentLetu Dokument_;
+  /// SmiZahodit is asking: a second close meanwhile does nothing.
+  bool Ptam = false;
   TForm2* Form2_ = nullptr;
   TKurzorGrafu* Kurzor_ = nullptr;
 };

@@ -9,6 +9,7 @@
 
 #include "preklad/Jazyk.h"
 #include "ui/Unit1.h"
+#include "ui/VolbaTempa.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ bool ChceVerzi(int argc, char** argv) {
 
 /// The flight file named on the command line (after Qt has taken its own
 /// options): the first argument that is neither an option nor the value of
-/// --jazyk, or the one after "--".
+/// --jazyk or --tempo, or the one after "--".
 QString SouborZeZadani(const QStringList& Argumenty) {
   for (qsizetype i = 1; i < Argumenty.size(); ++i) {
     const QString& a = Argumenty.at(i);
     if (a == QLatin1String("--")) return Argumenty.value(i + 1);
-    // The language's value is no file.
-    if (a == QLatin1String("--jazyk")) {
+    // The language's and the tempo's values are no files.
+    if (a == QLatin1String("--jazyk") || a == QLatin1String("--tempo")) {
       ++i;
       continue;
     }
@@ -62,12 +63,21 @@ int main(int argc, char** argv) {
     std::fputs(("oblakar: " + ChybaVolbyJazyka(Jazyk) + "\n").toUtf8().constData(), stderr);
     return KodChybneVolani;
   }
+  const TVolbaTempa Tempo = VolbaTempa(argc, argv);
+  if (Tempo.Chybna) {
+    // In the chosen language, without a display.
+    QCoreApplication Aplikace(argc, argv);
+    NastavJazyk(ZvolenyJazyk(Jazyk));
+    std::fputs(("oblakar: " + ChybaVolbyTempa(Tempo) + "\n").toUtf8().constData(), stderr);
+    return KodChybneVolani;
+  }
   QApplication Aplikace(argc, argv);
   if (!NastavJazyk(ZvolenyJazyk(Jazyk)))
     std::fputs("oblakar: the English translation could not be loaded\n", stderr);
   // The main window creates the settings dialog right after its own start-up;
   // the first resize comes when the window is shown, after both exist.
   TForm1 Form1;
+  if (Tempo.Tempo) Form1.NastavTempo(*Tempo.Tempo);
   // Centred at its design size first, so that a desktop that cannot maximize
   // it still shows it in the middle of the screen.
   if (const QScreen* Obrazovka = QGuiApplication::primaryScreen()) {
