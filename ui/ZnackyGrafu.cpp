@@ -31,9 +31,11 @@ QFont TZnackyGrafu::Pismo() {
 
 std::vector<oblakar::TZnackaZasahu> TZnackyGrafu::Spocti(const oblakar::TGraf& Graf,
                                                          const oblakar::TLet& Let) {
-  const QFontMetrics m(Pismo());
+  // Made once and kept to the end: the marks are computed after every tick.
+  static const QFontMetrics* const Metriky = new QFontMetrics(Pismo());
+  const QFontMetrics* m = Metriky;
   return oblakar::ZnackyZasahu(
-      Graf, Let, [&m](const std::string& t) { return m.horizontalAdvance(Q(t)); }, m.height());
+      Graf, Let, [m](const std::string& t) { return m->horizontalAdvance(Q(t)); }, m->height());
 }
 
 QRect TZnackyGrafu::NastavViditelne(bool Ano) {
@@ -43,6 +45,8 @@ QRect TZnackyGrafu::NastavViditelne(bool Ano) {
 }
 
 QRect TZnackyGrafu::Obnov() {
+  // A flight without interventions, the common case, costs a tick nothing.
+  if (Let_.Zasahy.empty() && Znacky_.empty()) return {};
   const QRect Pred = Oblast();
   std::vector<oblakar::TZnackaZasahu> Nove = Spocti(Graf_, Let_);
   if (Nove == Znacky_) return {};
