@@ -26,6 +26,8 @@ OBLAKAR_PACKAGES_TESTY=(
   xvfb xauth locales
   # pdftotext, pdfinfo, pdfimages and pdftoppm for the printed page's tests.
   poppler-utils
+  # Clicks and the screen's picture for docs/snimky-tempa.sh under Xvfb.
+  xdotool imagemagick
 )
 
 # Only for test.sh's package stage (.ci/paket.sh): building the Debian package
