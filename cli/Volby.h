@@ -10,6 +10,7 @@
 
 #include "model/Let.h"
 #include "model/Plan.h"
+#include "plot/Pas.h"
 
 namespace oblakar::cli {
 
@@ -28,10 +29,10 @@ struct TRozmer {
   friend bool operator==(const TRozmer&, const TRozmer&) = default;
 };
 
-inline constexpr TRozmer RozmerMin{700, 560};
+inline constexpr TRozmer RozmerMin{NejmensiKlient.Sirka, NejmensiKlient.Vyska};
 inline constexpr TRozmer RozmerMax{10000, 10000};
-inline constexpr std::int32_t IntervalMin = 10;
-inline constexpr std::int32_t IntervalMax = 200;
+inline constexpr std::int32_t IntervalMin = NejmensiInterval;
+inline constexpr std::int32_t IntervalMax = NejvetsiInterval;
 
 struct TVolby {
   TPlanLetu Plan;

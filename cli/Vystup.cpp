@@ -18,9 +18,9 @@
 #include <optional>
 #include <vector>
 
-#include "plot/NulovePlatno.h"
 #include "plot/ObrazovePlatno.h"
 #include "plot/Pas.h"
+#include "soubor/PreletLetu.h"
 #include "soubor/SouborLetu.h"
 
 namespace oblakar::cli {
@@ -260,11 +260,11 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   const TPas pas = PasKlienta(rozmer.Sirka, rozmer.Vyska);
   const int vyskaPasu = pas.Vyska;
 
-  TNulovePlatno nulove;
-  std::unique_ptr<TObrazovePlatno> obraz;
+  // The flight off screen, as the window's exports fly it.
+  if (sObrazkem) NactiPisma();
+  TPreletLetu prelet(rozmer.Sirka, rozmer.Vyska, sObrazkem);
+  const TObrazovePlatno* obraz = prelet.Obraz();
   if (sObrazkem) {
-    NactiPisma();
-    obraz = std::make_unique<TObrazovePlatno>(pas, BarvaOkna);
     if (obraz->Obraz().isNull() || !ZbyvaPamet()) {
       Zprava(Chyby, QCoreApplication::translate("Vystup", "na obrázek %1x%2 nestačí paměť")
                         .arg(rozmer.Sirka)
@@ -272,12 +272,8 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
       return KodChybaZapisu;
     }
   }
-  TPlatno& platno = obraz ? static_cast<TPlatno&>(*obraz) : nulove;
-
-  TLet let;
-  TGraf graf(let, platno);
-  graf.Geometrie(rozmer.Sirka, rozmer.Vyska, VyskaHornihoPanelu, VyskaDolnihoPanelu);
-  graf.Dilky();
+  TLet& let = prelet.Let;
+  const TGraf& graf = prelet.Graf();
 
   // With an image nothing is written until the image is: running out of
   // memory on the way then leaves the output empty, not cut short.
@@ -289,8 +285,7 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
 
   // A new flight, as the window starts one; its interventions are made live
   // between steps, as by the window's buttons.
-  graf.VychoziRozsahy();
-  graf.Osy();
+  prelet.Zacni();
   bool posledniVypsan = true;
   const auto radek = [&] {
     posledniVypsan = let.PocetKroku % Volby.Kazdy == 0;

@@ -83,7 +83,6 @@ void TLet::StavStartu() {
   // The first step's drag term is Prurez * 0 * 0: zero for any finite stale
   // cross-section, but NaN for the infinite one a failed flight leaves.
   Prurez = 0;
-  VrcholOznacen = Vrchol30Oznacen = RychlostOznacena = false;
   ChybaVypoctu = false;
   KrokOdStartu_ = false;
 }
@@ -105,11 +104,18 @@ void TLet::ZpetNaStart() {
   if (Pozorovatel_.p) Pozorovatel_.p->NaStartu();
 }
 
-TKonec TLet::Konec() const {
-  if (ChybaVypoctu) return TKonec::Chyba;
-  if (Cas > KonecCasu) return TKonec::Cas;
-  if (Vyska < 0) return TKonec::Zem;
-  return TKonec::Trva;
+double TLet::UkazanaZatez() const {
+  // The drops' masses taken from the starting ballast in turn, each floor as
+  // the live drop (and the replay) applied it.
+  double ukazana = Parametry.Hmotnost;
+  double zatez = Parametry.Hmotnost;
+  for (const TZasah& z : Zasahy) {
+    if (z.Druh != TDruhZasahu::Odhod) continue;
+    zatez = static_cast<double>(ext{zatez} - z.Mnozstvi);
+    ukazana = zatez;
+    if (zatez <= 0) zatez = NejmensiZatez;
+  }
+  return ukazana;
 }
 
 void TLet::Krok() {
@@ -172,7 +178,7 @@ double TLet::Odhod() {
     if (Pozorovatel_.p) Pozorovatel_.p->HmotnostKleslaNaNulu();
   }
   PrepocitejHmotnost();
-  Zasahy.push_back({TDruhZasahu::Odhod, odhozeno, PocetKroku});
+  Zasahy.push_back({TDruhZasahu::Odhod, odhozeno, PocetKroku, Cas});
   if (Pozorovatel_.p) Pozorovatel_.p->PoZasahu();
   return ukazana;
 }
@@ -180,14 +186,15 @@ double TLet::Odhod() {
 void TLet::Vypust() {
   const double podil = PodilVypusteni;
   Prehraj({TDruhZasahu::Vypusteni, podil, PocetKroku});
-  Zasahy.push_back({TDruhZasahu::Vypusteni, podil, PocetKroku});
+  Zasahy.push_back({TDruhZasahu::Vypusteni, podil, PocetKroku, Cas});
   if (Pozorovatel_.p) Pozorovatel_.p->PoZasahu();
 }
 
 void TLet::ZmenInterval(std::int32_t Interval) {
   if (Interval == IntervalReseni) return;
   NastavInterval(Interval);
-  Zasahy.push_back({TDruhZasahu::ZmenaIntervalu, static_cast<double>(Interval), PocetKroku});
+  Zasahy.push_back(
+      {TDruhZasahu::ZmenaIntervalu, static_cast<double>(Interval), PocetKroku, Cas});
   if (Pozorovatel_.p) Pozorovatel_.p->PoZasahu();
 }
 
@@ -197,8 +204,9 @@ void TLet::PrehrajZurnal() {
   assert(!Prehravani && "PrehrajZurnal inside a replay");
   Prehravani = true;
   std::int32_t k = 0;
-  for (const TZasah& r : Zasahy) {
+  for (TZasah& r : Zasahy) {
     if (r.Krok - k > 0) Pocitej(r.Krok - k);
+    r.Cas = Cas;
     Prehraj(r);
     k = r.Krok;
   }
@@ -239,6 +247,7 @@ void TLet::Prehraj(const TZasah& z) {
 void TLet::ProvedZaznam(const TZasah& z) {
   Prehraj(z);
   Zasahy.push_back(z);
+  Zasahy.back().Cas = Cas;
   if (Pozorovatel_.p) Pozorovatel_.p->PoZasahu();
 }
 

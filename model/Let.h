@@ -29,6 +29,10 @@ inline constexpr double NejmensiZatez = 10;
 
 /// The solution interval a fresh window and a plan start with, ms.
 inline constexpr std::int32_t VychoziInterval = 100;
+/// The solution interval's range, ms: the window's field, the runner's
+/// options and the flight file all keep to it.
+inline constexpr std::int32_t NejmensiInterval = 10;
+inline constexpr std::int32_t NejvetsiInterval = 200;
 /// A drop's and a release's share, in twentieths: 2 of 20 at start-up (the
 /// window's track bars run over 0..20).
 inline constexpr std::int32_t VychoziDilekPodilu = 2;
@@ -111,9 +115,6 @@ class TLet {
   double AktTlak = 0;           ///< Pa, pressure at the altitude last given to f
   std::int32_t PocetKroku = 0;  ///< live steps of this flight
   bool Prehravani = false;      ///< a replay runs: its steps are not counted
-  bool VrcholOznacen = false;
-  bool Vrchol30Oznacen = false;
-  bool RychlostOznacena = false;
   bool ChybaVypoctu = false;  ///< the flight ended as a numerical failure
 
   /// Starting parameters of the current flight, as the last new flight (or the
@@ -173,8 +174,21 @@ class TLet {
   ///   v' = (a1 + a2) (dt/2) + v;   h' = (v + v') (dt/2) + h;   t' = t + dt
   void Pocitej(std::int32_t n);
 
-  bool LetSkoncil() const { return ChybaVypoctu || Cas > KonecCasu || Vyska < 0; }
-  TKonec Konec() const;
+  /// Why a flight with these values is over, or Trva: the one test of the
+  /// end (the plot applies it to a recorded step).
+  static TKonec KonecPri(bool Chyba, double Cas_, double Vyska_) {
+    if (Chyba) return TKonec::Chyba;
+    if (Cas_ > KonecCasu) return TKonec::Cas;
+    if (Vyska_ < 0) return TKonec::Zem;
+    return TKonec::Trva;
+  }
+  TKonec Konec() const { return KonecPri(ChybaVypoctu, Cas, Vyska); }
+  bool LetSkoncil() const { return Konec() != TKonec::Trva; }
+
+  /// The remaining ballast as the read-out showed it after the journal's last
+  /// drop: the amount before the NejmensiZatez floor, which the read-out
+  /// does not show (Parametry.Hmotnost with no drop).
+  double UkazanaZatez() const;
 
   /// Marks the flight as a numerical failure (the plot does it for a range
   /// that would leave the integers).
@@ -191,10 +205,12 @@ class TLet {
   /// the tests check a record's replay against its live effect.
   void Prehraj(const TZasah& z);
   /// Replays the flight from its reset state: PocetKroku steps, every record
-  /// applied after exactly its step, with counting suspended meanwhile.
+  /// applied after exactly its step, with counting suspended meanwhile; each
+  /// record's Cas is set to the time it is applied at.
   void PrehrajZurnal();
   /// Makes a journal record live now: its replay effect, then the record
-  /// appended as it is (a drop's record holds the mass, not the share).
+  /// appended as it is (a drop's record holds the mass, not the share), with
+  /// the current time.
   void ProvedZaznam(const TZasah& z);
 
  private:

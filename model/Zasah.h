@@ -18,6 +18,10 @@ struct TZasah {
   TDruhZasahu Druh = TDruhZasahu::Odhod;
   double Mnozstvi = 0;
   std::int32_t Krok = 0;
+  /// The flight time it was made at, s. Follows from Krok and the flight, so
+  /// the file does not hold it: whoever puts records into a flight without
+  /// making them live leaves it to the next replay or redraw.
+  double Cas = 0;
 };
 
 }  // namespace oblakar

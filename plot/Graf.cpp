@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "plot/Cisla.h"
 
@@ -212,7 +213,10 @@ void TGraf::HmotnostKleslaNaNulu() {
   KresliUdalost(Zaznam_.Udalosti().back());
 }
 
-void TGraf::NaStartu() { Zaznam_.Zacni(Let); }
+void TGraf::NaStartu() {
+  Znacky = {};
+  Zaznam_.Zacni(Let);
+}
 void TGraf::PoZasahu() { Zaznam_.PridejZasah(Let); }
 
 bool TGraf::Rozsir() {
@@ -266,18 +270,18 @@ void TGraf::Useky(const TBod& A, const TBod& B) {
   Platno.LineTo(B.x, B.yTeploty);
 }
 
-void TGraf::PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Znacky) {
+void TGraf::PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Z) {
   const bool klesa = A.Vyska > B.Vyska;
-  if (klesa && A.Vyska > 30000 && !Znacky.Vrchol30) {
-    Znacky.Vrchol30 = Znacky.Vrchol = true;
+  if (klesa && A.Vyska > 30000 && !Z.Vrchol30) {
+    Z.Vrchol30 = Z.Vrchol = true;
     Popis(b.x, b.yVysky - NadBodem, BarvaVysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km);
   }
-  if (klesa && !Znacky.Vrchol) {
-    Znacky.Vrchol = true;
+  if (klesa && !Z.Vrchol) {
+    Z.Vrchol = true;
     Popis(b.x, b.yVysky - NadBodem, BarvaVysky, Pevne(ext{A.Vyska} / 1000.0L, 5, 2), B.Cas, Km);
   }
-  if (A.Rychlost >= B.Rychlost && !Znacky.Rychlost && B.Cas > 50) {
-    Znacky.Rychlost = true;
+  if (A.Rychlost >= B.Rychlost && !Z.Rychlost && B.Cas > 50) {
+    Z.Rychlost = true;
     Popis(b.x, b.yRychlosti - NadBodem, BarvaRychlosti, Pevne(A.Rychlost, 5, 2), B.Cas, MS);
   }
 }
@@ -324,11 +328,25 @@ void TGraf::PoKroku() {
   B.yTeploty = YTeploty(b.Teplota);
   Useky(A, B);
 
-  TZnacky z{l.VrcholOznacen, l.Vrchol30Oznacen, l.RychlostOznacena};
-  PopiskyKroku(a, b, B, z);
-  l.VrcholOznacen = z.Vrchol;
-  l.Vrchol30Oznacen = z.Vrchol30;
-  l.RychlostOznacena = z.Rychlost;
+  PopiskyKroku(a, b, B, Znacky);
+}
+
+void TGraf::PrevezmiZaznam(const TGraf& Zdroj) {
+  Zaznam_ = Zdroj.Zaznam_;
+  PrevezmiRozsahy(Zdroj);
+}
+
+void TGraf::PrevezmiZaznam(TGraf&& Zdroj) {
+  Zaznam_ = std::move(Zdroj.Zaznam_);
+  PrevezmiRozsahy(Zdroj);
+}
+
+void TGraf::PrevezmiRozsahy(const TGraf& Zdroj) {
+  VyskaMaxKm = Zdroj.VyskaMaxKm;
+  VyskaMax = Zdroj.VyskaMax;
+  RychlostMax = Zdroj.RychlostMax;
+  RychlostMin = Zdroj.RychlostMin;
+  Dilky();
 }
 
 bool TGraf::ZaznamVRozsahu() const {
@@ -388,9 +406,14 @@ void TGraf::KresliZaznam() {
   }
   // The flags as the steps left them (a redraw inside a step also writes
   // that step's labels).
-  Let.VrcholOznacen = z.Vrchol;
-  Let.Vrchol30Oznacen = z.Vrchol30;
-  Let.RychlostOznacena = z.Rychlost;
+  Znacky = z;
+  // The records' times, as a replay would set them: a record after k steps
+  // was made at the k-th step's time. Records put into the flight from a
+  // file come without them.
+  for (TZasah& r : Let.Zasahy)
+    r.Cas = r.Krok > 0 && static_cast<std::size_t>(r.Krok) <= kroky.size()
+                ? kroky[static_cast<std::size_t>(r.Krok) - 1].Cas
+                : Zaznam_.Start().Cas;
 }
 
 void TGraf::Prekresli() {
@@ -403,7 +426,7 @@ void TGraf::Prekresli() {
     KresliZaznam();
     // Over as the flight is once this step is complete.
     const TKrokLetu& k = Zaznam_.Kroky().back();
-    if ((Let.ChybaVypoctu || k.Cas > TLet::KonecCasu || k.Vyska < 0) && Ovladani)
+    if (TLet::KonecPri(Let.ChybaVypoctu, k.Cas, k.Vyska) != TKonec::Trva && Ovladani)
       Ovladani->LetUkoncen();
     return;
   }

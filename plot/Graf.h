@@ -85,6 +85,13 @@ class TGraf final : public TPozorovatelLetu {
   /// Texts drawn by steps and interventions since the last `Osy`, in order.
   std::vector<TPopisek> Popisky;
 
+  /// The one-time labels written since the flight's last start: the peak,
+  /// the peak above 30 km, the velocity's maximum.
+  struct TZnacky {
+    bool Vrchol = false, Vrchol30 = false, Rychlost = false;
+  };
+  TZnacky Znacky;
+
   /// Plot rectangle, reference lines and origins from the client size and the
   /// two panels' heights.
   void Geometrie(int SirkaKlienta, int VyskaKlienta, int VyskaPanelu1, int VyskaPanelu2);
@@ -104,6 +111,12 @@ class TGraf final : public TPozorovatelLetu {
 
   /// What the plot has drawn of the flight since its last start.
   const TZaznamLetu& Zaznam() const { return Zaznam_; }
+  /// Takes another plot's record of a flight and the ranges it reached, with
+  /// the scales for this plot's geometry: the next redraw of a copy of that
+  /// flight draws from the record, as the other plot would, without flying
+  /// it again (an export of the window's flight, a file's checked flight).
+  void PrevezmiZaznam(const TGraf& Zdroj);
+  void PrevezmiZaznam(TGraf&& Zdroj);
   /// The last redraw drew from the record, not by replay.
   bool ZeZaznamu() const { return ZeZaznamu_; }
 
@@ -126,11 +139,6 @@ class TGraf final : public TPozorovatelLetu {
   struct TBod {
     int x = 0, yVysky = 0, yRychlosti = 0, yZrychleni = 0, yTeploty = 0;
   };
-  /// The one-time peak labels written so far.
-  struct TZnacky {
-    bool Vrchol = false, Vrchol30 = false, Rychlost = false;
-  };
-
   void Varovani(int Dy, const char* Text, double Cas);
   /// Draws Text in the program's language (Jednotka, when given, after it) and
   /// keeps it as written.
@@ -139,7 +147,7 @@ class TGraf final : public TPozorovatelLetu {
   /// The velocity, acceleration and temperature segments of a step.
   void Useky(const TBod& A, const TBod& B);
   /// The peak labels a step from A to B writes.
-  void PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Znacky);
+  void PopiskyKroku(const TKrokLetu& A, const TKrokLetu& B, const TBod& b, TZnacky& Z);
   /// The warning of an event, as drawn where it happened.
   void KresliUdalost(const TUdalostLetu& u);
   /// Every recorded value inside the current ranges: the record draws as a
@@ -147,6 +155,8 @@ class TGraf final : public TPozorovatelLetu {
   bool ZaznamVRozsahu() const;
   /// The recorded flight: every step, label and warning in the live order.
   void KresliZaznam();
+  /// The other plot's ranges, with this plot's scales for them.
+  void PrevezmiRozsahy(const TGraf& Zdroj);
   /// Doubles the ranges the step's values left; false when a range would
   /// leave the 32-bit integers (the flight then fails).
   bool Rozsir();

@@ -11,6 +11,13 @@ namespace oblakar {
 inline constexpr int VyskaHornihoPanelu = 103;
 inline constexpr int VyskaDolnihoPanelu = 37;
 
+/// The smallest client area of the window, and of the runner's image.
+struct TRozmerKlienta {
+  int Sirka = 0;
+  int Vyska = 0;
+};
+inline constexpr TRozmerKlienta NejmensiKlient{700, 560};
+
 /// The image band of a client area: the full width, the height between the
 /// panels, its top row in client coordinates.
 struct TPas {

@@ -16,9 +16,9 @@ std::uint64_t Bity(double x) { return std::bit_cast<std::uint64_t>(x); }
 // purpose: it is no part of the flight's state.
 static_assert(sizeof(TLet) == 288, "TLet changed: bring StavLetu's list up to date");
 static_assert(sizeof(TParametry) == 16, "TParametry changed: bring StavLetu's list up to date");
-static_assert(sizeof(TZasah) == 24, "TZasah changed: bring StavLetu's list up to date");
+static_assert(sizeof(TZasah) == 32, "TZasah changed: bring StavLetu's list up to date");
 
-TPolozky StavLetu(const TLet& l) {
+TPolozky StavLetu(const TLet& l, const TGraf::TZnacky& Znacky) {
   TPolozky s = {
       {"Tlak0", Bity(l.Tlak0)},
       {"Objem0", Bity(l.Objem0)},
@@ -49,9 +49,9 @@ TPolozky StavLetu(const TLet& l) {
       {"AktTlak", Bity(l.AktTlak)},
       {"PocetKroku", static_cast<std::uint64_t>(l.PocetKroku)},
       {"Prehravani", l.Prehravani},
-      {"VrcholOznacen", l.VrcholOznacen},
-      {"Vrchol30Oznacen", l.Vrchol30Oznacen},
-      {"RychlostOznacena", l.RychlostOznacena},
+      {"VrcholOznacen", Znacky.Vrchol},
+      {"Vrchol30Oznacen", Znacky.Vrchol30},
+      {"RychlostOznacena", Znacky.Rychlost},
       {"ChybaVypoctu", l.ChybaVypoctu},
       {"Parametry.Objem", static_cast<std::uint64_t>(l.Parametry.Objem)},
       {"Parametry.ObjemMax", static_cast<std::uint64_t>(l.Parametry.ObjemMax)},
@@ -70,8 +70,10 @@ TPolozky StavLetu(const TLet& l) {
   return s;
 }
 
-std::vector<std::string> RozdilyStavu(const TLet& a, const TLet& b) {
-  const TPolozky x = StavLetu(a), y = StavLetu(b);
+namespace {
+
+std::vector<std::string> Rozdily(const TLet& a, const TPolozky& x, const TLet& b,
+                                 const TPolozky& y) {
   std::vector<std::string> r;
   for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
     if (x[i] != y[i])
@@ -80,6 +82,17 @@ std::vector<std::string> RozdilyStavu(const TLet& a, const TLet& b) {
     r.push_back("Zasahy: " + std::to_string(a.Zasahy.size()) + " vs " +
                 std::to_string(b.Zasahy.size()) + " records");
   return r;
+}
+
+}  // namespace
+
+std::vector<std::string> RozdilyStavu(const TLet& a, const TLet& b) {
+  return Rozdily(a, StavLetu(a), b, StavLetu(b));
+}
+
+std::vector<std::string> RozdilyStavu(const TLet& a, const TGraf& ga, const TLet& b,
+                                      const TGraf& gb) {
+  return Rozdily(a, StavLetu(a, ga.Znacky), b, StavLetu(b, gb.Znacky));
 }
 
 }  // namespace oblakar::scenare

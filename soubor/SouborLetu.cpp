@@ -254,7 +254,7 @@ TCteniLetu RozeberLet(const QByteArray& Data) {
         cele(p, KObjemMax, INT32_MIN, INT32_MAX, s.Parametry.ObjemMax),
         cele(p, KHmotnost, INT32_MIN, INT32_MAX, s.Parametry.Hmotnost),
         cele(p, KTlak, INT32_MIN, INT32_MAX, s.Parametry.Tlak),
-        cele(o, KIntervalStartu, 10, 200, s.IntervalStartu), podil(o, KPodilOdhozu, s.PodilOdhozu),
+        cele(o, KIntervalStartu, NejmensiInterval, NejvetsiInterval, s.IntervalStartu), podil(o, KPodilOdhozu, s.PodilOdhozu),
         podil(o, KPodilVypusteni, s.PodilVypusteni),
         cele(o, KPocetKroku, 0, MaxKrokuLetu, s.PocetKroku)})
     if (!c.isEmpty()) return Chyba(c);
@@ -295,15 +295,17 @@ TCteniLetu RozeberLet(const QByteArray& Data) {
     if (z.Druh == TDruhZasahu::Vypusteni && !(z.Mnozstvi >= 0 && z.Mnozstvi <= 1))
       return Chyba(Tr(texty::ZasahPodil).arg(c).arg(text));
     if (z.Druh == TDruhZasahu::ZmenaIntervalu &&
-        !(z.Mnozstvi >= 10 && z.Mnozstvi <= 200 && z.Mnozstvi == std::trunc(z.Mnozstvi)))
+        !(z.Mnozstvi >= NejmensiInterval && z.Mnozstvi <= NejvetsiInterval &&
+          z.Mnozstvi == std::trunc(z.Mnozstvi)))
       return Chyba(Tr(texty::ZasahInterval).arg(c).arg(text));
     s.Zasahy.push_back(z);
   }
   return {std::move(s), {}};
 }
 
-QString OverLet(const TSouborLetu& s) {
-  TLet let;
+QString OverLet(const TSouborLetu& s, TLet* Let) {
+  TLet mistni;
+  TLet& let = Let ? *Let : mistni;
   const std::size_t provedeno = ProletetLet(let, s, s.PocetKroku);
   if (provedeno < s.Zasahy.size())
     return Tr(texty::ZasahPoKonci)
@@ -315,15 +317,15 @@ QString OverLet(const TSouborLetu& s) {
   return {};
 }
 
-TCteniLetu CtiLet(const QByteArray& Data) {
+TCteniLetu CtiLet(const QByteArray& Data, TLet* Let) {
   TCteniLetu r = RozeberLet(Data);
   if (!r.Let) return r;
-  QString chyba = OverLet(*r.Let);
+  QString chyba = OverLet(*r.Let, Let);
   if (!chyba.isEmpty()) return Chyba(std::move(chyba));
   return r;
 }
 
-TCteniLetu OtevriLet(const QString& Cesta) {
+TCteniLetu OtevriLet(const QString& Cesta, TLet* Let) {
   const QFileInfo info(Cesta);
   const QString jmeno = info.filePath();
   if (!info.exists()) return Chyba(Tr(texty::Neexistuje).arg(jmeno));
@@ -342,7 +344,7 @@ TCteniLetu OtevriLet(const QString& Cesta) {
   // One byte past the limit tells a file that grew since it was measured.
   const QByteArray data = f.read(MaxVelikostSouboru + 1);
   if (f.error() != QFileDevice::NoError) return Chyba(Tr(texty::NejdePrecist).arg(jmeno));
-  return CtiLet(data);
+  return CtiLet(data, Let);
 }
 
 QString UlozLet(const QString& Cesta, const TSouborLetu& s) {

@@ -53,17 +53,19 @@ QByteArray ZapisLet(const TSouborLetu& Soubor);
 /// Reads the bytes' structure and ranges; does not fly the flight.
 TCteniLetu RozeberLet(const QByteArray& Data);
 
-/// Flies the file's flight live (in a scratch flight) and checks what the
-/// structure cannot tell: no record after the flight has ended, no step count
-/// past its end. Empty when the flight is sound, else the message.
-QString OverLet(const TSouborLetu& Soubor);
+/// Flies the file's flight live and checks what the structure cannot tell: no
+/// record after the flight has ended, no step count past its end. Empty when
+/// the flight is sound, else the message. The flight is flown in Let (whose
+/// observer, if any, draws and records it: the check is then the only time
+/// the file is flown), or without one in a scratch flight.
+QString OverLet(const TSouborLetu& Soubor, TLet* Let = nullptr);
 
 /// RozeberLet, then OverLet: everything a file must pass before it is opened.
-TCteniLetu CtiLet(const QByteArray& Data);
+TCteniLetu CtiLet(const QByteArray& Data, TLet* Let = nullptr);
 
 /// Reads and checks the file at Cesta; file-level failures (missing, a
 /// folder, no permission, too large) get their own message.
-TCteniLetu OtevriLet(const QString& Cesta);
+TCteniLetu OtevriLet(const QString& Cesta, TLet* Let = nullptr);
 
 /// Writes the file through QSaveFile: a failed write leaves the previous file
 /// as it was. Empty on success, else the message.

@@ -25,6 +25,11 @@ inline constexpr TFormat FormatTeploty{8, 2};    // °C
 inline constexpr TFormat FormatZateze{11, 0};    // kg, the remaining ballast
 inline constexpr int SirkaPodilu = 8;            // kg or m^3 a drop or a release takes
 
+/// What the altitude, velocity and acceleration read-outs show before a
+/// flight's first step, and the temperature's read-out then.
+inline constexpr const char* UdajStartu = "0";
+inline constexpr const char* TeplotaStartu = "       20";
+
 /// The time read-out for steps of Interval ms: as many decimals as make every
 /// step show (one from 100 ms, two below, three below 10 ms).
 constexpr TFormat FormatCasuPro(std::int32_t Interval) {

@@ -1,19 +1,15 @@
-// The window as a lesson's instrument: the tempo (its control, its menu and
-// the paced timer), the marks of the interventions, the question before an
-// unsaved flight is discarded, and the title that names the flight's file.
-#include <QAbstractItemView>
+// The window as a lesson's instrument: the tempo's control and menu, the
+// marks of the interventions' item, and the title that names the flight's
+// file. The controller paces the flight; the window's files ask before an
+// unsaved flight is discarded.
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +47,6 @@ void TForm1::VytvorTempo() {
 }
 
 void TForm1::VytvorNabidkuZobrazeni() {
-  if (!ZeptejSe) ZeptejSe = [this] { return ZeptejSeDialogem(); };
   MenuZobrazeni_ = new QMenu(tr("&Zobrazení"), this);
   MenuZobrazeni_->setObjectName(QStringLiteral("MenuZobrazeni"));
   // Between the file menu and help.
@@ -87,39 +82,13 @@ void TForm1::VytvorNabidkuZobrazeni() {
   });
 }
 
-TForm1::TOdpoved TForm1::ZeptejSeDialogem() {
-  const QString Jmeno = QFileInfo(Dokument_.Cesta()).fileName();
-  QMessageBox m(QMessageBox::Question, tr("Neuložený let"),
-                Jmeno.isEmpty() ? tr("Let ještě není uložený. Uložit ho?")
-                                : tr("Let „%1“ se od uložení změnil. Uložit ho?").arg(Jmeno),
-                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-  m.setInformativeText(tr("Bez uložení se let i se zásahy ztratí."));
-  m.setDefaultButton(QMessageBox::Save);
-  m.setEscapeButton(QMessageBox::Cancel);
-  switch (m.exec()) {
-    case QMessageBox::Save:
-      return TOdpoved::Ulozit;
-    case QMessageBox::Discard:
-      return TOdpoved::Zahodit;
-    default:
-      return TOdpoved::Zrusit;
-  }
-}
-
 void TForm1::NastavTempo(std::int32_t Tempo) {
   if (std::find(oblakar::Tempa.begin(), oblakar::Tempa.end(), Tempo) == oblakar::Tempa.end())
     return;
-  Tempo_.Nastav(Tempo, Let.Cas);
   // max is the 1 ms timer of old; a paced flight shows one frame a tick.
-  Timer->setInterval(Tempo == oblakar::TempoMax ? 1 : IntervalSnimku());
+  Rizeni_.NastavTempo(Tempo, IntervalSnimku());
   ComboTempo->setCurrentIndex(ComboTempo->findData(Tempo));
   for (QAction* a : AkceTempa->actions()) a->setChecked(a->data().toInt() == Tempo);
-}
-
-void TForm1::NastavHodiny(const oblakar::THodiny& Hodiny) {
-  const bool Bezi = Timer->isActive();
-  Tempo_.NastavHodiny(Hodiny);
-  if (Bezi) Tempo_.Rozbehni(Let.Cas);
 }
 
 int TForm1::IntervalSnimku() const {
@@ -131,36 +100,9 @@ int TForm1::IntervalSnimku() const {
 }
 
 void TForm1::UkazTitulek() {
-  const bool Zmenen = Dokument_.Zmenen(Let);
-  setWindowTitle(Dokument_.Titulek(Zmenen));
+  const oblakar::TDokumentLetu& d = Soubory_.Dokument();
+  const bool Zmenen = d.Zmenen(Let);
+  setWindowTitle(d.Titulek(Zmenen));
   setWindowModified(Zmenen);
 }
 
-bool TForm1::SmiZahodit() {
-  if (!Dokument_.Zmenen(Let)) return true;
-  if (Ptam) return false;
-  Ptam = true;
-  const TOdpoved Odpoved = ZeptejSe();
-  Ptam = false;
-  switch (Odpoved) {
-    case TOdpoved::Zahodit:
-      return true;
-    case TOdpoved::Zrusit:
-      return false;
-    case TOdpoved::Ulozit: {
-      const QString c = VyberSoubor(TVolbaSouboru::UlozitLet);
-      return !c.isEmpty() && UlozSoubor(c);
-    }
-  }
-  return false;
-}
-
-QString TForm1::NavrhSouboru(TVolbaSouboru Volba) const {
-  const QString& c = Dokument_.Cesta();
-  if (c.isEmpty() || Volba == TVolbaSouboru::OtevritLet || Volba == TVolbaSouboru::UlozitLet)
-    return c;
-  const QFileInfo i(c);
-  return i.dir().filePath(i.completeBaseName() + (Volba == TVolbaSouboru::UlozitCsv
-                                                      ? QStringLiteral(".csv")
-                                                      : QStringLiteral(".png")));
-}

@@ -2,7 +2,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
+#include <QPushButton>
 
 #include "ui/Formaty.h"
 #include "ui/Popisek.h"
@@ -42,40 +42,14 @@ void TForm1::UkazCas() {
       EditCas, oblakar::ui::Formatuj(Let.Cas, oblakar::ui::FormatCasuPro(Let.IntervalReseni)));
 }
 
-QStringList TForm1::TextyStavu() {
-  return {tr("přistál"),
-          tr("dosažen časový limit %1 s").arg(static_cast<int>(oblakar::TLet::KonecCasu)),
-          tr("chyba výpočtu"),
-          tr("letí"),
-          tr("pozastaven změnou velikosti okna"),
-          tr("připraven"),
-          tr("pozastaven")};
-}
-
 void TForm1::UkazStav() {
-  enum { Pristal, Limit, Chyba, Leti, PozastavenZmenou, Pripraven, Pozastaven };
-  int Stav = Pozastaven;
-  switch (Let.Konec()) {
-    case oblakar::TKonec::Zem:
-      Stav = Pristal;
-      break;
-    case oblakar::TKonec::Cas:
-      Stav = Limit;
-      break;
-    case oblakar::TKonec::Chyba:
-      Stav = Chyba;
-      break;
-    case oblakar::TKonec::Trva:
-      if (Timer->isActive())
-        Stav = Leti;
-      else if (PozastavenoZmenou)
-        Stav = PozastavenZmenou;
-      else if (Let.PocetKroku == 0)
-        Stav = Pripraven;
-      else
-        Stav = Pozastaven;
-      break;
-  }
+  const oblakar::TOvladaniBehu o = Rizeni_.Ovladani();
+  Start->setEnabled(o.Start);
+  Stop->setEnabled(o.Stop);
+  Dalsi->setEnabled(o.Dalsi);
+  Novy->setEnabled(o.Novy);
+  Odhod->setEnabled(o.Odhod);
+  Vypust->setEnabled(o.Vypust);
   // The row shows it whole where it has the room, else visibly cut.
-  oblakar::NastavText(LabelStav, TextyStavu().at(Stav));
+  oblakar::NastavText(LabelStav, oblakar::TextBehu(o));
 }

@@ -132,24 +132,6 @@ QString ProcKonec(TKonec k) {
   return {};
 }
 
-// The flight time at which each record was made: the flight replayed without
-// a plot, the time read before each record is applied.
-std::vector<double> CasyZasahu(const TLet& Let) {
-  TLet l = Let;
-  l.ZpetNaStart();
-  l.Prehravani = true;
-  std::vector<double> Casy;
-  Casy.reserve(l.Zasahy.size());
-  std::int32_t k = 0;
-  for (const TZasah& z : l.Zasahy) {
-    if (z.Krok - k > 0) l.Pocitej(z.Krok - k);
-    Casy.push_back(l.Cas);
-    l.Prehraj(z);
-    k = z.Krok;
-  }
-  return Casy;
-}
-
 void Text(QPainter& m, const QRectF& r, int Zarovnani, const QString& t) {
   m.drawText(r, Zarovnani | Qt::AlignVCenter | Qt::TextSingleLine, t);
 }
@@ -177,13 +159,15 @@ double Udaje(QPainter& m, double x, double y, double w,
   return y;
 }
 
-void Graf(QPainter& m, const QRectF& Cil, const TLet& Let) {
+void Graf(QPainter& m, const QRectF& Cil, const TLet& Let, const TGraf* Zdroj) {
   TMalirovePlatno Platno(PasKlienta(SirkaKlienta, VyskaKlienta), Cil, TloustkaCar);
-  // A copy of the flight replayed onto the page, never the window's plot.
+  // A copy of the flight drawn onto the page, never the window's plot: from
+  // the window's record where it holds the flight, else replayed.
   TLet Kopie = Let;
   TGraf g(Kopie, Platno);
   g.Geometrie(SirkaKlienta, VyskaKlienta, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   g.Dilky();
+  if (Zdroj) g.PrevezmiZaznam(*Zdroj);
   g.Prekresli();
   // The interventions' marks, as the window shows them over its plot.
   KresliZnacky(Platno, TZnackyGrafu::Spocti(g, Kopie));
@@ -233,7 +217,6 @@ void Denik(QPainter& m, double y, double Dole, const TLet& Let) {
          Tr(QT_TRANSLATE_NOOP("TTisk", "Během letu nebyl proveden žádný zásah.")));
     return;
   }
-  const std::vector<double> Casy = CasyZasahu(Let);
   constexpr int Sloupcu = 3;
   const int RadkuVeSloupci = std::max(1, static_cast<int>((Dole - y - Radek) / Radek));
   const std::size_t Mista = static_cast<std::size_t>(RadkuVeSloupci) * Sloupcu;
@@ -271,7 +254,7 @@ void Denik(QPainter& m, double y, double Dole, const TLet& Let) {
     }
     const TZasah& z = Z[i];
     Text(m, QRectF(x + X[0], yr, X[1] - X[0] - 4, Radek), Qt::AlignRight, Q(Cele(z.Krok, 0)));
-    Text(m, QRectF(x + X[1], yr, X[2] - X[1] - 6, Radek), Qt::AlignRight, Desetinne(Casy[i], 2));
+    Text(m, QRectF(x + X[1], yr, X[2] - X[1] - 6, Radek), Qt::AlignRight, Desetinne(z.Cas, 2));
     Text(m, QRectF(x + X[2], yr, X[3] - X[2], Radek), Qt::AlignLeft, Druh(z.Druh));
     Text(m, QRectF(x + X[3], yr, X[4] - X[3] - 2, Radek), Qt::AlignRight, Mnozstvi(z));
     m.setPen(QPen(SvetleSeda, 0.4));
@@ -281,7 +264,8 @@ void Denik(QPainter& m, double y, double Dole, const TLet& Let) {
 
 }  // namespace
 
-void KresliZpravu(QPainter& m, const QRectF& Stranka, const TLet& Let, QDate Den) {
+void KresliZpravu(QPainter& m, const QRectF& Stranka, const TLet& Let, QDate Den,
+                  const TGraf* Zdroj) {
   m.save();
   const double k = std::min(Stranka.width() / SirkaStranky, Stranka.height() / VyskaStranky);
   m.translate(Stranka.topLeft() + QPointF((Stranka.width() - SirkaStranky * k) / 2, 0));
@@ -307,7 +291,7 @@ void KresliZpravu(QPainter& m, const QRectF& Stranka, const TLet& Let, QDate Den
   // The plot and its key.
   const TPas Pas = PasKlienta(SirkaKlienta, VyskaKlienta);
   const double VyskaGrafu = SirkaGrafu * Pas.Vyska / Pas.Sirka;
-  Graf(m, QRectF(0, NahoreGrafu, SirkaGrafu, VyskaGrafu), Let);
+  Graf(m, QRectF(0, NahoreGrafu, SirkaGrafu, VyskaGrafu), Let, Zdroj);
   Klic(m, 0, NahoreGrafu + VyskaGrafu + 3);
 
   // Beside it: the start and the end.
@@ -356,16 +340,16 @@ QPageLayout Rozvrzeni() {
 }
 
 // Paints the report onto the device's paintable area, in points.
-void NaZarizeni(QPainter& m, const TLet& Let, QDate Den) {
+void NaZarizeni(QPainter& m, const TLet& Let, QDate Den, const TGraf* Zdroj) {
   const QPaintDevice& z = *m.device();
   const double k = z.logicalDpiX() / 72.0;
   m.scale(k, k);
-  KresliZpravu(m, QRectF(0, 0, z.width() / k, z.height() / k), Let, Den);
+  KresliZpravu(m, QRectF(0, 0, z.width() / k, z.height() / k), Let, Den, Zdroj);
 }
 
 }  // namespace
 
-QByteArray PdfLetu(const TLet& Let, QDate Den) {
+QByteArray PdfLetu(const TLet& Let, QDate Den, const TGraf* Zdroj) {
   QByteArray Data;
   QBuffer b(&Data);
   b.open(QIODevice::WriteOnly);
@@ -376,7 +360,7 @@ QByteArray PdfLetu(const TLet& Let, QDate Den) {
     w.setCreator(QStringLiteral("Oblakar"));
     QPainter m;
     if (!m.begin(&w)) return {};
-    NaZarizeni(m, Let, Den);
+    NaZarizeni(m, Let, Den, Zdroj);
     if (!m.end()) return {};
   }
   return Data;
@@ -388,10 +372,10 @@ void NastavTiskarnu(QPrinter& Tiskarna) {
   Tiskarna.setCreator(QStringLiteral("Oblakar"));
 }
 
-bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Den) {
+bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Den, const TGraf* Zdroj) {
   QPainter m;
   if (!m.begin(&Tiskarna)) return false;
-  NaZarizeni(m, Let, Den);
+  NaZarizeni(m, Let, Den, Zdroj);
   return m.end();
 }
 
@@ -427,8 +411,8 @@ QString UlozPdf(const QString& Cesta, const QByteArray& Data) {
 
 }  // namespace oblakar
 
-TTiskOkna::TTiskOkna(QWidget* Okno, const oblakar::TLet& Let)
-    : QObject(Okno), Okno_(Okno), Let_(Let) {
+TTiskOkna::TTiskOkna(QWidget* Okno, const oblakar::TLet& Let, const oblakar::TGraf* Graf)
+    : QObject(Okno), Okno_(Okno), Let_(Let), Graf_(Graf) {
   AkceTisk_ = new QAction(tr("&Tisk…"), Okno);
   AkceTisk_->setObjectName(QStringLiteral("AkceTisk"));
   // Some platforms (the offscreen one among them) bind no key to Print.
@@ -467,7 +451,7 @@ void TTiskOkna::Tiskni() {
   QPrinter p(QPrinter::HighResolution);
   oblakar::NastavTiskarnu(p);
   if (!VyberTiskarnu(p)) return;
-  if (!oblakar::VytiskniLet(p, Let_, Dnes()))
+  if (!oblakar::VytiskniLet(p, Let_, Dnes(), Graf_))
     OznamChybu(tr("Tisk se nepodařilo spustit: tiskárna není dostupná."));
 }
 
@@ -475,7 +459,7 @@ bool TTiskOkna::ExportujPdf() {
   QString Cesta = VyberSouborPdf();
   if (Cesta.isEmpty()) return false;
   if (QFileInfo(Cesta).suffix().isEmpty()) Cesta += QStringLiteral(".pdf");
-  const QString Chyba = oblakar::UlozPdf(Cesta, oblakar::PdfLetu(Let_, Dnes()));
+  const QString Chyba = oblakar::UlozPdf(Cesta, oblakar::PdfLetu(Let_, Dnes(), Graf_));
   if (!Chyba.isEmpty()) {
     OznamChybu(Chyba);
     return false;

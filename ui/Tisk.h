@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "model/Let.h"
+#include "plot/Graf.h"
 
 class QAction;
 class QMenu;
@@ -21,15 +22,18 @@ class QWidget;
 namespace oblakar {
 
 /// Paints the report of the flight into Stranka (painter coordinates, any
-/// size: the page is laid out for A4 in landscape and scaled to fit).
-void KresliZpravu(QPainter& Malir, const QRectF& Stranka, const TLet& Let, QDate Datum);
+/// size: the page is laid out for A4 in landscape and scaled to fit). Graf,
+/// the plot that drew the flight (the window's), lends its record: the page's
+/// plot draws from it instead of replaying the flight.
+void KresliZpravu(QPainter& Malir, const QRectF& Stranka, const TLet& Let, QDate Datum,
+                  const TGraf* Graf = nullptr);
 
 /// The report as a one-page PDF, A4 in landscape.
-QByteArray PdfLetu(const TLet& Let, QDate Datum);
+QByteArray PdfLetu(const TLet& Let, QDate Datum, const TGraf* Graf = nullptr);
 
 /// The report onto a printer (its page set to A4 in landscape beforehand by
 /// NastavTiskarnu). False when painting could not start.
-bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Datum);
+bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Datum, const TGraf* Graf = nullptr);
 
 /// A4 in landscape with the page's margins, for a printer before its dialog.
 void NastavTiskarnu(QPrinter& Tiskarna);
@@ -46,7 +50,8 @@ class TTiskOkna : public QObject {
   Q_OBJECT
 
  public:
-  TTiskOkna(QWidget* Okno, const oblakar::TLet& Let);
+  /// The flight and the plot that draws it (whose record the page draws from).
+  TTiskOkna(QWidget* Okno, const oblakar::TLet& Let, const oblakar::TGraf* Graf = nullptr);
 
   QAction* AkceTisk() const { return AkceTisk_; }
   QAction* AkcePdf() const { return AkcePdf_; }
@@ -71,6 +76,7 @@ class TTiskOkna : public QObject {
  private:
   QWidget* Okno_;
   const oblakar::TLet& Let_;
+  const oblakar::TGraf* Graf_;
   QAction* AkceTisk_ = nullptr;
   QAction* AkcePdf_ = nullptr;
 };

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -17,6 +19,10 @@ namespace oblakar {
 /// does not fit the field, the whole value on a line of its own. In a row of
 /// read-outs (RadekUdaju) the row is laid out again first.
 void NastavUdaj(QLineEdit* Pole, const QString& Text);
+
+/// Sets several read-outs at once: each row they are in is laid out once,
+/// after all the values are in (a tick's read-outs).
+void NastavUdaje(std::initializer_list<std::pair<QLineEdit*, QString>> Udaje);
 
 /// The value last given to NastavUdaj (the field itself may show it cut).
 QString HodnotaUdaje(const QLineEdit* Pole);

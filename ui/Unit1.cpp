@@ -1,8 +1,10 @@
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,21 +19,26 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "plot/Cisla.h"
+#include "soubor/SouborLetu.h"
 #include "ui/CiselnePole.h"
 #include "ui/Formaty.h"
 #include "ui/KurzorGrafu.h"
 #include "ui/Popisek.h"
+#include "ui/SouboryOkna.h"
 #include "ui/Tisk.h"
 #include "ui/Udaj.h"
 #include "ui/Unit2.h"
 
 using oblakar::Cele;
 using oblakar::NastavUdaj;
+using oblakar::NastavUdaje;
 using oblakar::Pevne;
 using oblakar::Popisek;
 using oblakar::TParametry;
@@ -122,6 +129,38 @@ QSpinBox* Cislo(QWidget* Rodic, const char* Jmeno, int y, int Min, int Max) {
   return s;
 }
 
+// The share a track bar's position stands for.
+double Podil(const QSlider* s) {
+  return static_cast<double>(static_cast<ext>(s->value()) / static_cast<ext>(s->maximum()));
+}
+
+/// The position k of 0..Dilku nearest to the share k / Dilku.
+int Dilek(double Podil, int Dilku) {
+  const ext k = std::nearbyint(static_cast<ext>(Podil) * Dilku);
+  return static_cast<int>(std::clamp<ext>(k, 0, Dilku));
+}
+
+/// Watches the whole application for a shortcut, a mnemonic or an opening
+/// menu: they act without taking the focus from a spin box being edited, so
+/// what it shows is taken over first. Only the client area's own events
+/// reach the window's filter.
+class TStrazUprav : public QObject {
+ public:
+  TStrazUprav(QObject* Rodic, std::function<void()> Potvrd)
+      : QObject(Rodic), Potvrd_(std::move(Potvrd)) {}
+
+ protected:
+  bool eventFilter(QObject* Objekt, QEvent* Udalost) override {
+    if (Udalost->type() == QEvent::Shortcut ||
+        (Udalost->type() == QEvent::Show && qobject_cast<QMenu*>(Objekt)))
+      Potvrd_();
+    return false;
+  }
+
+ private:
+  std::function<void()> Potvrd_;
+};
+
 QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
   auto* p = new QFrame(Rodic);
   p->setObjectName(QString::fromLatin1(Jmeno));
@@ -135,9 +174,16 @@ QFrame* Panel(QWidget* Rodic, const char* Jmeno) {
 
 TForm1::TForm1(QWidget* Rodic)
     : QWidget(Rodic),
-      Platno(oblakar::PasKlienta(SirkaNavrhu, VyskaNavrhu), BarvaOkna()),
-      Graf(Let, Platno, this),
-      Zavirani(Graf.Zavirani) {
+      Rizeni_(SirkaNavrhu, VyskaNavrhu, BarvaOkna(), this),
+      Soubory_(this, Rizeni_),
+      Let(Rizeni_.Let),
+      Platno(Rizeni_.Platno),
+      Graf(Rizeni_.Graf),
+      Kolikrat(Rizeni_.Kolikrat),
+      Zavirani(Rizeni_.Graf.Zavirani),
+      VyberSoubor(Soubory_.VyberSoubor),
+      Upozorni(Soubory_.Upozorni),
+      ZeptejSe(Soubory_.ZeptejSe) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Oblakar"));
   QFont f = font();
@@ -153,7 +199,10 @@ TForm1::TForm1(QWidget* Rodic)
   Rozvrzeni->setMenuBar(Nabidka_);
   Klient_ = new QWidget(this);
   Klient_->setObjectName(QStringLiteral("Klient"));
-  Klient_->setMinimumSize(700, 560);
+  Klient_->setMinimumSize(oblakar::NejmensiKlient.Sirka, oblakar::NejmensiKlient.Vyska);
+  Soubory_.NastavKlienta(Klient_);
+  connect(&Soubory_, &oblakar::TSouboryOkna::Otevren, this, &TForm1::PoOtevreni);
+  connect(&Soubory_, &oblakar::TSouboryOkna::Ulozen, this, &TForm1::UkazTitulek);
   // The plot image and the panels cover the whole client area.
   Klient_->setAttribute(Qt::WA_OpaquePaintEvent);
   Klient_->installEventFilter(this);
@@ -164,7 +213,8 @@ TForm1::TForm1(QWidget* Rodic)
   VytvorOvladani();
   PrizpusobRozvrzeni();
   SledujUpravy();
-  qApp->installEventFilter(this);
+  StrazUprav_ = new TStrazUprav(this, [this] { PotvrdUpravy(); });
+  qApp->installEventFilter(StrazUprav_);
   Kurzor_ = new TKurzorGrafu(Klient_, Graf);
   Inicializuj();
   Form2_ = new TForm2(this);
@@ -174,11 +224,12 @@ TForm1::TForm1(QWidget* Rodic)
 }
 
 TForm1::~TForm1() {
-  qApp->removeEventFilter(this);
+  qApp->removeEventFilter(StrazUprav_);
   // QWidget's destructor still hides the window and moves the focus, and the
   // children's signals would reach handlers of a window already half gone.
   for (QObject* Dite : findChildren<QObject*>()) Dite->disconnect(this);
-  Timer->stop();
+  Klient_->removeEventFilter(this);
+  Rizeni_.Zavri();
 }
 
 void TForm1::VytvorNabidku() {
@@ -187,7 +238,7 @@ void TForm1::VytvorNabidku() {
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
   VytvorNabidkuSouboru();
   MenuSoubor_->addSeparator();
-  Tisk_ = new TTiskOkna(this, Let);
+  Tisk_ = new TTiskOkna(this, Let, &Graf);
   Tisk_->PridejDoNabidky(MenuSoubor_);
   addAction(Tisk_->AkceTisk());
   MenuSoubor_->addSeparator();
@@ -206,6 +257,86 @@ void TForm1::VytvorNabidku() {
   VytvorNabidkuZobrazeni();
 }
 
+void TForm1::VytvorNabidkuSouboru() {
+  const oblakar::TSouboryOkna& s = Soubory_;
+  MenuSoubor_->addAction(s.AkceOtevrit());
+  MenuSoubor_->addAction(s.AkceUlozit());
+  MenuSoubor_->addSeparator();
+  for (QAction* a : {s.AkceCsv(), s.AkcePng(), s.AkceKopirovat()}) MenuSoubor_->addAction(a);
+  // The shortcuts work wherever the focus is in the window; a text field
+  // with the focus keeps Ctrl+C for its own text.
+  for (QAction* a :
+       {s.AkceOtevrit(), s.AkceUlozit(), s.AkceCsv(), s.AkcePng(), s.AkceKopirovat()})
+    addAction(a);
+
+  MenuGrafu_ = new QMenu(this);
+  MenuGrafu_->setObjectName(QStringLiteral("MenuGrafu"));
+  for (QAction* a : {s.AkceCsv(), s.AkcePng(), s.AkceKopirovat()}) MenuGrafu_->addAction(a);
+}
+
+bool TForm1::NabidkaNaGrafu(QContextMenuEvent* Udalost) {
+  const int y = Udalost->pos().y();
+  if (y < VyskaPanelu1 || y >= Klient_->height() - VyskaPanelu2) return false;
+  MenuGrafu_->popup(Udalost->globalPos());
+  return true;
+}
+
+void TForm1::PoOtevreni(const oblakar::TSouborLetu& s) {
+  // The dialog keeps the file's parameters for the next new flight.
+  Form2_->NastavObjem(s.Parametry.Objem);
+  Form2_->NastavObjemMax(s.Parametry.ObjemMax);
+  Form2_->NastavHmotnost(s.Parametry.Hmotnost);
+  Form2_->NastavTlak(s.Parametry.Tlak);
+  PrvniSpusteni = false;
+  DialogNaplnen = true;
+
+  SpinEditInterval->setValue(Let.IntervalReseni);
+  // The sliders at the nearest twentieth, without their handlers: the flight
+  // keeps the file's exact shares.
+  for (auto [Posuvnik, Podil_] :
+       {std::pair{TrackBarHmotnost, s.PodilOdhozu}, std::pair{TrackBarObjem, s.PodilVypusteni}}) {
+    const QSignalBlocker b(Posuvnik);
+    Posuvnik->setValue(Dilek(Podil_, Posuvnik->maximum()));
+  }
+  UkazUdajeOtevreneho();
+  UkazCas();
+  UkazZmenu();
+}
+
+void TForm1::UkazUdajeStartu() {
+  NastavUdaje({
+      {EditVyska, QString::fromLatin1(UdajStartu)},
+      {EditRychlost, QString::fromLatin1(UdajStartu)},
+      {EditZrychleni, QString::fromLatin1(UdajStartu)},
+      {EditObjem, Formatuj(Let.AktObjem, FormatObjemu)},
+      {EditTeplota, QString::fromLatin1(TeplotaStartu)},
+  });
+  UkazVypoustenyObjem();
+}
+
+void TForm1::UkazUdajeOtevreneho() {
+  if (Let.PocetKroku > 0) {
+    // What the flight's last tick wrote: the interventions after it change
+    // none of the tick's values but the volume, which the tick shows as it
+    // stands.
+    UkazUdajeLetu();
+  } else {
+    // As the new flight wrote them, with the volume as the records at step 0
+    // left it.
+    UkazUdajeStartu();
+  }
+  // The remaining ballast as the last drop showed it: before the 10 kg
+  // floor, which the read-out does not show.
+  const double ukazana = Let.UkazanaZatez();
+  EditZatez->setProperty("poznamka",
+                         ukazana != Let.Zatez
+                             ? tr("Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.")
+                                   .arg(Text(Pevne(Let.Zatez, 0, 0)))
+                             : QString());
+  NastavUdaj(EditZatez, Text(Pevne(ukazana, 11, 0)));
+  UkazOdhazovanouHmotnost();
+}
+
 void TForm1::VytvorOvladani() {
   Panel1 = Panel(Klient_, "Panel1");
   Panel2 = Panel(Klient_, "Panel2");
@@ -222,7 +353,8 @@ void TForm1::VytvorOvladani() {
   EditZatez = Udaj(p, "EditZatez", 440, 32, 57);
   Popisek(p, "Label23", tr("kg"), 500, 34, PxJednotek, 27);
   Popisek(p, "Label8", tr("Časový interval řešení"), 528, 12, PxOkna, 112);
-  SpinEditInterval = Cislo(p, "SpinEditInterval", 8, 10, 200);
+  SpinEditInterval =
+      Cislo(p, "SpinEditInterval", 8, oblakar::NejmensiInterval, oblakar::NejvetsiInterval);
   Popisek(p, "Label12", tr("ms"), 692, 12, PxOkna);
 
   Popisek(p, "Label7", tr("Objem vypouštěného vodíku:"), 5, 44, PxOkna, 142);
@@ -281,12 +413,9 @@ void TForm1::VytvorOvladani() {
                        EditVypObjem};
   for (std::size_t i = 1; i < std::size(Poradi); ++i) setTabOrder(Poradi[i - 1], Poradi[i]);
 
-  Timer = new QTimer(this);
-  Timer->setObjectName(QStringLiteral("Timer"));
-  Timer->setInterval(1);
-  Timer->setTimerType(Qt::PreciseTimer);
-
-  connect(Timer, &QTimer::timeout, this, &TForm1::Simulace_letu);
+  // The controller flies; the window shows what it did.
+  connect(&Rizeni_, &oblakar::TRizeniLetu::PoTiku, this, &TForm1::UkazUdajeLetu);
+  connect(&Rizeni_, &oblakar::TRizeniLetu::BehZmenen, this, &TForm1::UkazStav);
   connect(Start, &QPushButton::clicked, this, &TForm1::StartClick);
   connect(Stop, &QPushButton::clicked, this, &TForm1::StopClick);
   connect(Dalsi, &QPushButton::clicked, this, &TForm1::DalsiClick);
@@ -301,87 +430,50 @@ void TForm1::VytvorOvladani() {
 }
 
 void TForm1::Inicializuj() {
-  for (QPushButton* b : {Stop, Start, Dalsi, Odhod, Vypust}) b->setEnabled(false);
-  Timer->stop();
-
   PrvniSpusteni = true;
-  Zavirani = false;
-  Graf.XDilku = 0;
 
   const int w = Klient_->width(), h = Klient_->height();
   Panel1->setGeometry(0, 0, w, VyskaPanelu1);
   Panel2->setGeometry(0, h - VyskaPanelu2, w, VyskaPanelu2);
-  Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
-
-  Let.NactiParametry(TParametry{});
-  Let.PrepocitejHmotnost();
-  Let.NastavInterval(oblakar::VychoziInterval);
-  Kolikrat = VychoziKolikrat;
 
   SpinEditInterval->setValue(oblakar::VychoziInterval);
   SpinEditKolikrat->setValue(VychoziKolikrat);
   CheckBox1->setChecked(false);
 
-  Graf.Dilky();
-  Let.Zasahy.clear();
-
-  Let.PodilOdhozu = static_cast<double>(static_cast<ext>(TrackBarHmotnost->value()) /
-                                        static_cast<ext>(TrackBarHmotnost->maximum()));
-  Let.PodilVypusteni = static_cast<double>(static_cast<ext>(TrackBarObjem->value()) /
-                                           static_cast<ext>(TrackBarObjem->maximum()));
+  Rizeni_.Inicializuj(w, h, Podil(TrackBarHmotnost), Podil(TrackBarObjem));
 }
 
-void TForm1::Simulace_letu() {
-  // A paced tempo takes the steps its clock asks for; max, Kolikrat a tick.
-  if (Timer->isActive() && Tempo_.Tempovany())
-    Tempo_.Snimek(Let);
-  else
-    Let.Pocitej(Kolikrat);
+void TForm1::Simulace_letu() { Rizeni_.Tik(); }
 
-  NastavUdaj(EditVyska, Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky));
-  NastavUdaj(EditRychlost, Formatuj(Let.RychlostNova, FormatRychlosti));
-  NastavUdaj(EditZrychleni, Formatuj(Let.ZrychleniNove, FormatZrychleni));
-  NastavUdaj(EditObjem, Formatuj(Let.AktObjem, FormatObjemu));
-  NastavUdaj(EditTeplota, Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty));
+void TForm1::UkazUdajeLetu() {
+  // The lower panel's row laid out once for all its values.
+  oblakar::NastavUdaje({
+      {EditVyska, Formatuj(static_cast<ext>(Let.VyskaNova) / 1000.0L, FormatVysky)},
+      {EditRychlost, Formatuj(Let.RychlostNova, FormatRychlosti)},
+      {EditZrychleni, Formatuj(Let.ZrychleniNove, FormatZrychleni)},
+      {EditObjem, Formatuj(Let.AktObjem, FormatObjemu)},
+      {EditTeplota, Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty)},
+      {EditCas, Formatuj(Let.Cas, FormatCasuPro(Let.IntervalReseni))},
+  });
   UkazVypoustenyObjem();
-  UkazCas();
-
-  if (Let.LetSkoncil()) LetUkoncen();
   UkazZmenu();
 }
 
 void TForm1::StartClick() {
   PotvrdUpravy();
-  Vypust->setEnabled(true);
-  Odhod->setEnabled(true);
-  Start->setEnabled(false);
-  Dalsi->setEnabled(false);
-  Stop->setEnabled(true);
-  Timer->start();
-  Tempo_.Rozbehni(Let.Cas);
-  PozastavenoZmenou = false;
-  UkazStav();
+  Rizeni_.Spust();
 }
 
 void TForm1::StopClick() {
   PotvrdUpravy();
-  Timer->stop();
-  Stop->setEnabled(false);
-  Start->setEnabled(true);
-  Dalsi->setEnabled(true);
+  Rizeni_.Zastav();
   // Space goes on with the flight, rather than reach "Nový let".
   Start->setFocus(Qt::OtherFocusReason);
-  PozastavenoZmenou = false;
-  UkazStav();
 }
 
 void TForm1::DalsiClick() {
   PotvrdUpravy();
-  Vypust->setEnabled(true);
-  Odhod->setEnabled(true);
-  PozastavenoZmenou = false;
-  Simulace_letu();
-  UkazStav();
+  Rizeni_.Krok();
 }
 
 void TForm1::NovyClick() {
@@ -406,7 +498,7 @@ void TForm1::NovyClick() {
   // The window was closed meanwhile: nothing more may happen.
   if (Zavirani) return;
   // An unsaved flight goes only when the user lets it.
-  const bool Prijato = Vysledek == QDialog::Accepted && SmiZahodit();
+  const bool Prijato = Vysledek == QDialog::Accepted && Soubory_.SmiZahodit();
   if (Zavirani) return;
   if (!Prijato) {
     // Cancelled: the dialog shows again what it held, the flight goes on.
@@ -418,52 +510,24 @@ void TForm1::NovyClick() {
     return;
   }
   const TParametry p{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
-  Let.NactiParametry(p);
-  Let.PrepocitejHmotnost();
-  Graf.VychoziRozsahy();
+  Rizeni_.NovyLet(p);
+  Soubory_.NovyLet();
 
-  NastavUdaj(EditVyska, QStringLiteral("0"));
-  NastavUdaj(EditRychlost, QStringLiteral("0"));
-  NastavUdaj(EditZrychleni, QStringLiteral("0"));
-  NastavUdaj(EditObjem, Formatuj(Let.Objem0, FormatObjemu));
-  NastavUdaj(EditTeplota, QStringLiteral("       20"));
+  UkazUdajeStartu();
   EditZatez->setProperty("poznamka", QString());
   NastavUdaj(EditZatez, Formatuj(Let.Zatez, FormatZateze));
   UkazOdhazovanouHmotnost();
-  NastavUdaj(EditVypObjem,
-             CeleZaokrouhlene(static_cast<ext>(Let.Objem0) * static_cast<ext>(Let.PodilVypusteni),
-                              SirkaPodilu));
-
-  Let.NovyLet(p);
-  Dokument_.Novy();
-  Graf.Osy();
-  if (Timer->isActive()) {
-    Tempo_.Rozbehni(Let.Cas);
-    // The timer runs on into the new flight: its buttons are a running flight's.
-    Start->setEnabled(false);
-    Dalsi->setEnabled(false);
-    Stop->setEnabled(true);
-    Vypust->setEnabled(true);
-    Odhod->setEnabled(true);
-  } else {
-    Start->setEnabled(true);
-    Dalsi->setEnabled(true);
-    Vypust->setEnabled(false);
-    Odhod->setEnabled(false);
-  }
-  PozastavenoZmenou = false;
   UkazCas();
-  UkazStav();
   UkazZmenu();
 }
 
 void TForm1::CheckBox1Click() {
   const bool Vse = CheckBox1->isChecked();
   if (Vse) {
-    Kolikrat = 1;
+    Rizeni_.NastavKolikrat(1);
   } else {
     SpinEditKolikrat->interpretText();
-    Kolikrat = SpinEditKolikrat->value();
+    Rizeni_.NastavKolikrat(SpinEditKolikrat->value());
   }
   for (QWidget* w : std::initializer_list<QWidget*>{SpinEditKolikrat, Label13, Label14})
     w->setEnabled(!Vse);
@@ -472,7 +536,7 @@ void TForm1::CheckBox1Click() {
 void TForm1::SpinEditIntervalExit() {
   SpinEditInterval->setProperty("upraveno", false);
   SpinEditInterval->interpretText();
-  Let.ZmenInterval(SpinEditInterval->value());
+  Rizeni_.ZmenInterval(SpinEditInterval->value());
   UkazCas();
   UkazTitulek();
 }
@@ -480,24 +544,22 @@ void TForm1::SpinEditIntervalExit() {
 void TForm1::SpinEditKolikratExit() {
   SpinEditKolikrat->setProperty("upraveno", false);
   SpinEditKolikrat->interpretText();
-  Kolikrat = SpinEditKolikrat->value();
+  Rizeni_.NastavKolikrat(SpinEditKolikrat->value());
 }
 
 void TForm1::TrackBarObjemChange() {
-  Let.PodilVypusteni = static_cast<double>(static_cast<ext>(TrackBarObjem->value()) /
-                                           static_cast<ext>(TrackBarObjem->maximum()));
+  Rizeni_.NastavPodilVypusteni(Podil(TrackBarObjem));
   UkazVypoustenyObjem();
 }
 
 void TForm1::TrackBarHmotnostChange() {
-  Let.PodilOdhozu = static_cast<double>(static_cast<ext>(TrackBarHmotnost->value()) /
-                                        static_cast<ext>(TrackBarHmotnost->maximum()));
+  Rizeni_.NastavPodilOdhozu(Podil(TrackBarHmotnost));
   UkazOdhazovanouHmotnost();
 }
 
 void TForm1::OdhodClick() {
   PotvrdUpravy();
-  const double Zbyla = Let.Odhod();
+  const double Zbyla = Rizeni_.Odhod();
   // The read-out keeps the rounded remainder; the model goes on with its floor.
   EditZatez->setProperty("poznamka",
                          Zbyla != Let.Zatez
@@ -511,26 +573,20 @@ void TForm1::OdhodClick() {
 
 void TForm1::VypustClick() {
   PotvrdUpravy();
-  Let.Vypust();
+  Rizeni_.Vypust();
   UkazVypoustenyObjem();
   NastavUdaj(EditObjem, Formatuj(Let.AktObjem, FormatObjemu));
   UkazZmenu();
 }
 
 void TForm1::FormResize() {
-  // A resize pauses a running flight; Start resumes it.
-  if (Timer->isActive()) PozastavenoZmenou = true;
-  Timer->stop();
-  Stop->setEnabled(false);
-
   const int w = Klient_->width(), h = Klient_->height();
+  // A resize pauses a running flight; Start resumes it. The plot is drawn at
+  // the screen's own resolution.
+  Rizeni_.ZmenVelikost(w, h, Klient_->devicePixelRatioF());
   Panel1->setGeometry(0, 0, w, VyskaPanelu1);
   Panel2->setGeometry(0, h - VyskaPanelu2, w, VyskaPanelu2);
   oblakar::RozlozRadek(Panel2);
-  Graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
-  Graf.Dilky();
-  // The plot is drawn at the screen's own resolution.
-  Platno.ZmenVelikost(oblakar::PasKlienta(w, h), Klient_->devicePixelRatioF());
 
   // Only the first resize hands the start-up parameters to the dialog and to the
   // flight; later ones must not restart the flight from values an intervention
@@ -546,9 +602,8 @@ void TForm1::FormResize() {
     DialogNaplnen = true;
   }
 
-  Graf.Prekresli();
+  Rizeni_.Prekresli();
   UkazCas();
-  UkazStav();
   UkazZmenu();
 }
 
@@ -575,31 +630,10 @@ void TForm1::FormPaint(QPaintEvent* Udalost) {
   Kurzor_->Kresli(Malir);
 }
 
-void TForm1::FormClose() {
-  Zavirani = true;
-  Timer->stop();
-}
-
-void TForm1::PoPrekresleni() {
-  Start->setEnabled(true);
-  Dalsi->setEnabled(true);
-  UkazStav();
-}
-
-void TForm1::LetUkoncen() {
-  Timer->stop();
-  for (QPushButton* b : {Start, Dalsi, Stop, Odhod, Vypust}) b->setEnabled(false);
-  Novy->setEnabled(true);
-  UkazStav();
-}
+void TForm1::FormClose() { Rizeni_.Zavri(); }
 
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
-  // A shortcut, a mnemonic or an opening menu acts without taking the focus
-  // from a spin box being edited: what it shows is taken over first.
-  if (Udalost->type() == QEvent::Shortcut ||
-      (Udalost->type() == QEvent::Show && qobject_cast<QMenu*>(Objekt))) {
-    PotvrdUpravy();
-  }
+  // The client area's filter only: each of its resizes runs FormResize once.
   if (Objekt == Klient_) {
     if (Udalost->type() == QEvent::Resize) {
       FormResize();
@@ -614,7 +648,7 @@ bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
 }
 
 void TForm1::closeEvent(QCloseEvent* Udalost) {
-  if (!Zavirani && !SmiZahodit()) {
+  if (!Zavirani && !Soubory_.SmiZahodit()) {
     Udalost->ignore();
     return;
   }
@@ -708,12 +742,12 @@ void TForm1::PrizpusobRozvrzeni() {
 
   // The smallest client area shows every control of both panels whole (the
   // state's longer texts may be cut there, visibly).
-  int Sirka = 700;
+  int Sirka = oblakar::NejmensiKlient.Sirka;
   for (QWidget* Panel : {Panel1, Panel2}) {
     for (QObject* o : Panel->children()) {
       auto* w = qobject_cast<QWidget*>(o);
       if (w && !w->isWindow()) Sirka = std::max(Sirka, w->geometry().right() + 1 + OkrajPanelu);
     }
   }
-  Klient_->setMinimumSize(Sirka, 560);
+  Klient_->setMinimumSize(Sirka, oblakar::NejmensiKlient.Vyska);
 }

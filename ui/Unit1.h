@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "model/Let.h"
-#include "model/Tempo.h"
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
-#include "ui/Dokument.h"
+#include "ui/RizeniLetu.h"
+#include "ui/SouboryOkna.h"
 #include "ui/ZnackyGrafu.h"
 
 class QAction;
@@ -32,8 +32,12 @@ class TForm2;
 class TKurzorGrafu;
 class TTiskOkna;
 
-class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
+class TForm1 : public QWidget {
   Q_OBJECT
+
+  // First: the names below refer into them.
+  oblakar::TRizeniLetu Rizeni_;
+  oblakar::TSouboryOkna Soubory_;
 
  public:
   static constexpr int VyskaPanelu1 = oblakar::VyskaHornihoPanelu;
@@ -42,15 +46,18 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   explicit TForm1(QWidget* Rodic = nullptr);
   ~TForm1() override;
 
-  // The flight, its plot and the image the plot draws into.
-  oblakar::TLet Let;
-  oblakar::TObrazovePlatno Platno;
-  oblakar::TGraf Graf;
+  /// The flight controller: the flight, its plot and image, the timer, the
+  /// steps per tick and the run state.
+  oblakar::TRizeniLetu& Rizeni() { return Rizeni_; }
+  const oblakar::TRizeniLetu& Rizeni() const { return Rizeni_; }
 
-  /// Steps per timer tick: the "Zobrazovat hodnoty po" setting, or 1 with
-  /// "Zobrazovat všechny hodnoty".
-  static constexpr std::int32_t VychoziKolikrat = 50;
-  std::int32_t Kolikrat = VychoziKolikrat;
+  // The controller's flight, image, plot and steps per tick, under the names
+  // the window's tests and benchmarks know.
+  oblakar::TLet& Let;
+  oblakar::TObrazovePlatno& Platno;
+  oblakar::TGraf& Graf;
+  static constexpr std::int32_t VychoziKolikrat = oblakar::TRizeniLetu::VychoziKolikrat;
+  std::int32_t& Kolikrat;
 
   /// Set until the first new flight has put the current parameters into the dialog.
   bool PrvniSpusteni = true;
@@ -89,71 +96,43 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   void FormPaint(QPaintEvent* Udalost);
   void FormClose();
 
-  // What the plot's redraw tells the window. After a redraw: Start and
-  // Dalsi on. A flight over: timer off; Start, Dalsi, Stop, Odhod, Vypust
-  // off; Novy on.
-  void PoPrekresleni() override;
-  void LetUkoncen() override;
-
-  // Flight files and exports (ui/Soubory.cpp).
-
-  /// What the file chooser is asked for.
-  enum class TVolbaSouboru { OtevritLet, UlozitLet, UlozitCsv, UlozitPng };
-  /// Asks for a path; empty when the user gives none. A file dialog unless
-  /// a test puts its own chooser here.
-  std::function<QString(TVolbaSouboru)> VyberSoubor;
-  /// Tells the user why something failed (title, text): a warning box unless
-  /// a test listens instead.
-  std::function<void(const QString&, const QString&)> Upozorni;
+  // Flight files and exports: the window's TSouboryOkna (ui/SouboryOkna.h).
+  oblakar::TSouboryOkna& Soubory() { return Soubory_; }
+  using TVolbaSouboru = oblakar::TSouboryOkna::TVolbaSouboru;
+  /// Its chooser and its messages, replaceable by tests.
+  std::function<QString(TVolbaSouboru)>& VyberSoubor;
+  std::function<void(const QString&, const QString&)>& Upozorni;
+  /// The question before an unsaved flight is discarded ("Nový let"'s OK,
+  /// "Otevřít let…", "Konec", closing the window), replaceable by tests.
+  using TOdpoved = oblakar::TSouboryOkna::TOdpoved;
+  std::function<TOdpoved()>& ZeptejSe;
+  QString NavrhSouboru(TVolbaSouboru Volba) const { return Soubory_.NavrhSouboru(Volba); }
 
   /// Opens a flight file: the flight, the plot, the read-outs, the sliders and
   /// the dialog's fields as when it was saved, the flight stopped. A bad file
   /// is reported and leaves the current flight as it was.
-  bool OtevriSoubor(const QString& Cesta);
-  /// Saves the current flight.
-  bool UlozSoubor(const QString& Cesta);
-  /// Every step of the current flight as the runner's CSV.
-  bool UlozCsv(const QString& Cesta);
-  /// The plot as the runner draws the current flight for this client size.
-  bool UlozPng(const QString& Cesta);
-  QImage ObrazLetu() const;
-  void KopirujGraf();
-
-  // The menu items: the chooser, then the above.
-  void OtevritClick();
-  void UlozitClick();
-  void CsvClick();
-  void PngClick();
+  bool OtevriSoubor(const QString& Cesta) { return Soubory_.OtevriSoubor(Cesta); }
+  bool UlozSoubor(const QString& Cesta) { return Soubory_.UlozSoubor(Cesta); }
+  bool UlozCsv(const QString& Cesta) { return Soubory_.UlozCsv(Cesta); }
+  bool UlozPng(const QString& Cesta) { return Soubory_.UlozPng(Cesta); }
+  QImage ObrazLetu() const { return Soubory_.ObrazLetu(); }
+  void KopirujGraf() { Soubory_.KopirujGraf(); }
 
   /// The plot's context menu (the export items).
   QMenu* MenuGrafu() const { return MenuGrafu_; }
 
-  // A lesson's pace, the marks of the interventions, nothing lost by a
-  // stray key (ui/Lekce.cpp).
+  // A lesson's pace and the marks of the interventions (ui/Lekce.cpp).
 
-  /// Simulated seconds per wall second (oblakar::Tempa), or TempoMax: the
-  /// 1 ms timer with Kolikrat steps a tick, the start-up choice.
+  /// The controller's tempo (oblakar::Tempa, TempoMax the start-up choice),
+  /// shown by the panel's control and the menu "Zobrazení".
   void NastavTempo(std::int32_t Tempo);
-  std::int32_t Tempo() const { return Tempo_.Nasobek(); }
+  std::int32_t Tempo() const { return Rizeni_.Tempo(); }
   /// The clock the tempo follows (a test's instead of the machine's).
-  void NastavHodiny(const oblakar::THodiny& Hodiny);
+  void NastavHodiny(const oblakar::THodiny& Hodiny) { Rizeni_.NastavHodiny(Hodiny); }
   /// The timer's interval at a paced tempo: one frame of the screen.
   int IntervalSnimku() const;
   QMenu* MenuZobrazeni() const { return MenuZobrazeni_; }
   TZnackyGrafu& Znacky() { return Znacky_; }
-  const oblakar::TDokumentLetu& Dokument() const { return Dokument_; }
-
-  /// The answers to "save the flight before it is discarded?".
-  enum class TOdpoved { Ulozit, Zahodit, Zrusit };
-  /// Asks it: Qt's standard question unless a test answers instead.
-  std::function<TOdpoved()> ZeptejSe;
-  /// Whether the current flight may go: true when nothing is unsaved, when
-  /// the user discards it, or once it is saved; false when the user cancels
-  /// or the save does not happen.
-  bool SmiZahodit();
-  /// The path the file chooser proposes: the flight's own file (none after a
-  /// new flight), with the export's suffix.
-  QString NavrhSouboru(TVolbaSouboru Volba) const;
 
  protected:
   /// The client area's resize and paint reach FormResize and FormPaint.
@@ -163,9 +142,13 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
  private:
   void VytvorNabidku();
   void VytvorNabidkuSouboru();
-  QString VyberSouborDialogem(TVolbaSouboru Volba);
+  /// An opened file's settings: the dialog's fields, the interval, the
+  /// sliders and the read-outs as when it was saved.
+  void PoOtevreni(const oblakar::TSouborLetu& Soubor);
   /// A right click on the plot between the panels opens MenuGrafu.
   bool NabidkaNaGrafu(QContextMenuEvent* Udalost);
+  /// The lower panel's read-outs before a flight's first step.
+  void UkazUdajeStartu();
   /// The read-outs as the window showed them when the opened flight was saved.
   void UkazUdajeOtevreneho();
   void VytvorOvladani();
@@ -181,22 +164,19 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   void UkazZmenu();
   void VytvorTempo();
   void VytvorNabidkuZobrazeni();
-  /// Qt's standard question: save, discard or cancel.
-  TOdpoved ZeptejSeDialogem();
   /// The title: the flight's file and whether it holds unsaved steps.
   void UkazTitulek();
-
   void UkazOdhazovanouHmotnost();
   void UkazVypoustenyObjem();
 
   // The flight time and the flight's state in the lower panel (ui/Stav.cpp).
   void VytvorCasAStav();
   void UkazCas();
-  /// The one place that words the flight's state; called wherever the
-  /// buttons or the timer change.
+  /// The buttons and the state text of the controller's run state (its
+  /// BehZmenen).
   void UkazStav();
-  /// Every text the state can show.
-  static QStringList TextyStavu();
+  /// The read-outs after a tick (the controller's PoTiku).
+  void UkazUdajeLetu();
 
   // Help (ui/Napoveda.cpp): the help menu, the window on the model and the
   // tooltips of every control.
@@ -208,18 +188,12 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   bool DialogNaplnen = false;
   /// NovyClick is inside the dialog's exec().
   bool DialogOtevren = false;
-  /// A resize stopped the running flight; START, STOP, Další hodnota and a
-  /// new flight clear it.
-  bool PozastavenoZmenou = false;
-
   QMenuBar* Nabidka_ = nullptr;
+  /// The application's filter that takes over the spin boxes' edits.
+  QObject* StrazUprav_ = nullptr;
   QMenu* MenuSoubor_ = nullptr;
   QMenu* MenuNapoveda_ = nullptr;
   QMenu* MenuGrafu_ = nullptr;
-  /// The last flight file opened or saved: the choosers start from it.
-  QString PosledniSoubor;
-  /// An export is running (its progress dialog lets events through).
-  bool Vyvazim = false;
   TTiskOkna* Tisk_ = nullptr;
   QWidget* Klient_ = nullptr;
   QFrame* Panel1 = nullptr;
@@ -248,18 +222,12 @@ class TForm1 : public QWidget, public oblakar::TOvladaniLetu {
   QLineEdit* EditCas = nullptr;
   QLabel* LabelStav = nullptr;
   QWidget* OModelu = nullptr;
-  QTimer* Timer = nullptr;
   QLabel* LabelTempo = nullptr;
   QComboBox* ComboTempo = nullptr;
   QMenu* MenuZobrazeni_ = nullptr;
   QActionGroup* AkceTempa = nullptr;
   QAction* AkceZnacky = nullptr;
-  oblakar::TSystemoveHodiny SystemoveHodiny;
-  oblakar::TTempo Tempo_{SystemoveHodiny};
-  TZnackyGrafu Znacky_{Graf, Let};
-  oblakar::TDokumentLetu Dokument_;
-  /// SmiZahodit is asking: a second close meanwhile does nothing.
-  bool Ptam = false;
+  TZnackyGrafu Znacky_{Rizeni_.Graf, Rizeni_.Let};
   TForm2* Form2_ = nullptr;
   TKurzorGrafu* Kurzor_ = nullptr;
 };

@@ -351,16 +351,12 @@ void OcekavejVychoziStav(const TLet& l) {
   EXPECT_EQ(l.SoucinitelOdporu, 0.37);
   EXPECT_EQ(l.PlynovaKonstanta, 8.3143);
   EXPECT_EQ(l.MolHmotnostVzduchu, 29.0);
-  EXPECT_FALSE(l.VrcholOznacen);
-  EXPECT_FALSE(l.Vrchol30Oznacen);
-  EXPECT_FALSE(l.RychlostOznacena);
   EXPECT_FALSE(l.LetSkoncil());
 }
 
 TEST_F(Pocitej, ZpetNaStartPocetKrokuAZurnalPonecha) {
   Let.Vypust();  // Objem0 changes; the way back reloads the starting one
   Let.ZmenInterval(37);
-  Let.VrcholOznacen = Let.Vrchol30Oznacen = Let.RychlostOznacena = true;
   Let.ZpetNaStart();
   EXPECT_EQ(Let.PocetKroku, 1234);
   EXPECT_EQ(Let.Zasahy.size(), 2u);

@@ -33,7 +33,7 @@ TEST(StavLetu, NajdeKazdouZmenu) {
       {"Prurez", [](TLet& l) { l.Prurez = -l.Prurez; }},
       {"AktTlak", [](TLet& l) { l.AktTlak = std::numeric_limits<double>::quiet_NaN(); }},
       {"PocetKroku", [](TLet& l) { ++l.PocetKroku; }},
-      {"RychlostOznacena", [](TLet& l) { l.RychlostOznacena = !l.RychlostOznacena; }},
+      {"ChybaVypoctu", [](TLet& l) { l.ChybaVypoctu = !l.ChybaVypoctu; }},
       {"Parametry.Tlak", [](TLet& l) { ++l.Parametry.Tlak; }},
       {"Zasahy[1].Mnozstvi", [](TLet& l) { l.Zasahy[1].Mnozstvi += 1; }},
   };

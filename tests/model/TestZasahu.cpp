@@ -2,6 +2,7 @@
 // changes, and the replay that the redraw performs from the journal.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <ostream>
 #include <set>
@@ -330,6 +331,124 @@ TEST(Prehrani, BezZaznamuIntervaluSeRozejde) {
   testy::Prehraj(Znovu);
   EXPECT_NE(Znovu.Cas, Let.Cas);
   EXPECT_NEAR(Let.Cas, 100 + 1000 * 0.037, 1e-9);
+}
+
+// ------------------------------------------------------------ record times
+
+// Each record carries the flight time it was made at: the time the flight
+// had after the record's step count, however the record came to be (made
+// live, made from a file's record, or replayed).
+struct TCasyPripad {
+  const char* Jmeno;
+  OBLAKAR_RADEK_TABULKY(TCasyPripad)
+  TPlanLetu Plan;
+  std::int32_t Kroku;
+};
+
+using D = TDruhZasahu;
+
+class CasZaznamu : public ::testing::TestWithParam<TCasyPripad> {};
+
+/// The time after every step count of the plan, 0 included.
+std::vector<double> CasyPoKrocich(const TCasyPripad& r) {
+  TLet let;
+  std::vector<double> casy{0.0};
+  ProletetPlan(let, r.Plan, r.Kroku, [&] {
+    casy.resize(static_cast<std::size_t>(let.PocetKroku) + 1);
+    casy[static_cast<std::size_t>(let.PocetKroku)] = let.Cas;
+  });
+  return casy;
+}
+
+::testing::AssertionResult CasyOdpovidaji(const TLet& l, const std::vector<double>& Casy) {
+  for (std::size_t i = 0; i < l.Zasahy.size(); ++i) {
+    const TZasah& z = l.Zasahy[i];
+    if (std::bit_cast<std::uint64_t>(z.Cas) !=
+        std::bit_cast<std::uint64_t>(Casy.at(static_cast<std::size_t>(z.Krok))))
+      return ::testing::AssertionFailure()
+             << "record " << i << " at step " << z.Krok << ": " << z.Cas << " s, flown "
+             << Casy.at(static_cast<std::size_t>(z.Krok)) << " s";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_P(CasZaznamu, ZivePrehraneIZeZaznamu) {
+  const TCasyPripad& r = GetParam();
+  const std::vector<double> casy = CasyPoKrocich(r);
+
+  TLet zivy;
+  ProletetPlan(zivy, r.Plan, r.Kroku);
+  ASSERT_FALSE(zivy.Zasahy.empty());
+  EXPECT_TRUE(CasyOdpovidaji(zivy, casy)) << "live";
+
+  // Records put in without their times, as a file gives them: a replay sets them.
+  TLet prehrany = zivy;
+  for (TZasah& z : prehrany.Zasahy) z.Cas = -1;
+  testy::Prehraj(prehrany);
+  EXPECT_TRUE(CasyOdpovidaji(prehrany, casy)) << "replayed";
+  EXPECT_TRUE(StejnyStav(prehrany, zivy));
+
+  // The records made live one by one, as a file's flight is flown.
+  TLet zeZaznamu;
+  ProletetZasahy(
+      zeZaznamu, r.Plan.Parametry, r.Plan.Interval, zivy.Zasahy.size(),
+      [&](std::size_t i) { return zivy.Zasahy[i].Krok; },
+      [&](std::size_t i) {
+        TZasah z = zivy.Zasahy[i];
+        z.Cas = -1;
+        zeZaznamu.ProvedZaznam(z);
+      },
+      r.Kroku);
+  EXPECT_TRUE(CasyOdpovidaji(zeZaznamu, casy)) << "made from records";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lety, CasZaznamu,
+    ::testing::Values(
+        TCasyPripad{"NaStartu", scenare::Plan({}, 100, {{0, D::Odhod, 0.1}, {0, D::Vypusteni, 0.1}}),
+                    500},
+        TCasyPripad{"ZmenyIntervalu",
+                    scenare::Plan({}, 10,
+                                  {{300, D::ZmenaIntervalu, 37},
+                                   {300, D::Odhod, 0.05},
+                                   {900, D::ZmenaIntervalu, 200},
+                                   {1000, D::Vypusteni, 0.15}}),
+                    1500},
+        TCasyPripad{"PoKonci", scenare::Plan({}, 200, {{26000, D::Odhod, 0.1}}), INT32_MAX}),
+    testy::PodleJmena{});
+
+// The remaining-ballast read-out after the journal's drops, from the
+// starting ballast alone; the floor's 10 kg are never shown.
+TEST(UkazanaZatez, PoOdhozech) {
+  const struct {
+    const char* Jmeno;
+    std::vector<TPlanovanyZasah> Zasahy;
+  } pripady[] = {
+      {"bez odhozu", {{5, D::Vypusteni, 0.1}}},
+      {"jeden odhoz", {{5, D::Odhod, 0.1}}},
+      {"dva odhozy a zmena intervalu", {{5, D::Odhod, 0.1}, {6, D::ZmenaIntervalu, 50}, {7, D::Odhod, 0.35}}},
+      {"na nulu", {{5, D::Odhod, 1.0}}},
+      {"na nulu, pak z podlahy", {{5, D::Odhod, 1.0}, {8, D::Odhod, 0.5}}},
+  };
+  for (const auto& p : pripady) {
+    TLet zivy;
+    double ukazana = zivy.Zatez;
+    ProletetPlan(zivy, scenare::Plan({}, 100, p.Zasahy), 20, [&] {});
+    // What the live drops returned, in turn.
+    TLet znovu;
+    znovu.NovyLet(TParametry{});
+    for (const TPlanovanyZasah& z : p.Zasahy) {
+      znovu.Pocitej(z.Krok - znovu.PocetKroku);
+      if (z.Druh == D::Odhod) {
+        znovu.PodilOdhozu = z.Hodnota;
+        ukazana = znovu.Odhod();
+      } else {
+        Proved(znovu, z);
+      }
+    }
+    EXPECT_EQ(zivy.UkazanaZatez(), ukazana) << p.Jmeno;
+    EXPECT_EQ(znovu.UkazanaZatez(), ukazana) << p.Jmeno;
+  }
 }
 
 }  // namespace

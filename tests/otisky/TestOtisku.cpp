@@ -135,7 +135,7 @@ TEST_P(OtiskLetu, StavPoKazdemKroku) {
   scenare::PripravGraf(graf);
   TOtisk otisk;
   const auto pridejStav = [&] {
-    for (const auto& [jmeno, bity] : scenare::StavLetu(let)) otisk.Pridej(BezZnamenkaNan(bity));
+    for (const auto& [jmeno, bity] : scenare::StavLetu(let, graf.Znacky)) otisk.Pridej(BezZnamenkaNan(bity));
   };
   ProletetPlan(let, l.Plan, l.MaxKroku, pridejStav);
   pridejStav();

@@ -152,6 +152,9 @@ inline TPolozky StavGrafu(const TGraf& g) {
       {"PixNaZrychleni", Bity(g.PixNaZrychleni)},
       {"PixNaDilek", Bity(g.PixNaDilek)},
       {"PixNaSekundu", Bity(g.PixNaSekundu)},
+      {"Znacky.Vrchol", g.Znacky.Vrchol},
+      {"Znacky.Vrchol30", g.Znacky.Vrchol30},
+      {"Znacky.Rychlost", g.Znacky.Rychlost},
   };
 }
 

@@ -43,7 +43,7 @@ TEST_F(KrokTest, CtyriUsekyKroku) {
   Let.ZrychleniNove = 5;
   Let.TeplotaMinula = 283;
   Let.Teplota = 250;
-  Let.RychlostOznacena = true;
+  Graf.Znacky.Rychlost = true;
   Platno.Vymaz();
   Graf.PoKroku();
 
@@ -239,9 +239,7 @@ TEST_P(VrcholTest, PopiskyVrcholu) {
   Let.RychlostNova = r.RychlostNova;
   Let.CasMinuly = r.Cas - 0.1;
   Let.Cas = r.Cas;
-  Let.VrcholOznacen = r.VrcholOznacen;
-  Let.Vrchol30Oznacen = r.Vrchol30Oznacen;
-  Let.RychlostOznacena = r.RychlostOznacena;
+  Graf.Znacky = {r.VrcholOznacen, r.Vrchol30Oznacen, r.RychlostOznacena};
   // On the axes that the fixture drew: the labels use the font they left.
   const std::size_t od = Platno.Operace.size();
   Graf.PoKroku();
@@ -252,9 +250,9 @@ TEST_P(VrcholTest, PopiskyVrcholu) {
     t.y = (t.Barva == Zluta ? Graf.YRychlosti(r.RychlostNova) : Graf.YVysky(r.VyskaNova)) - 20;
   }
   EXPECT_EQ(Texty(Platno.Operace, od), o);
-  EXPECT_EQ(Let.VrcholOznacen, r.VrcholPo);
-  EXPECT_EQ(Let.Vrchol30Oznacen, r.Vrchol30Po);
-  EXPECT_EQ(Let.RychlostOznacena, r.RychlostPo);
+  EXPECT_EQ(Graf.Znacky.Vrchol, r.VrcholPo);
+  EXPECT_EQ(Graf.Znacky.Vrchol30, r.Vrchol30Po);
+  EXPECT_EQ(Graf.Znacky.Rychlost, r.RychlostPo);
   EXPECT_EQ(Pocet(Platno.Operace, TDruhOperace::FillRect), 1);  // the fixture's axes only
 }
 

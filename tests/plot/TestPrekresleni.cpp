@@ -147,12 +147,13 @@ TEST_F(PrekresleniTest, PrazdnyLet) {
   Let.Zrychleni = Let.ZrychleniNove = Let.ZrychleniMinule = 9;
   Let.Cas = Let.CasMinuly = 10;
   Let.TeplotaMinula = 11;
-  Let.VrcholOznacen = Let.Vrchol30Oznacen = Let.RychlostOznacena = true;
+  Graf.Znacky = {true, true, true};
   Platno.Vymaz();
   Graf.Prekresli();
 
   EXPECT_TRUE(StejneOperace(Platno.Operace, osy));
   EXPECT_EQ(StavLetu(Let), StavLetu(cerstvy));
+  EXPECT_FALSE(Graf.Znacky.Vrchol || Graf.Znacky.Vrchol30 || Graf.Znacky.Rychlost);
   EXPECT_EQ(Ovladani.Povoleni, 1);
   EXPECT_EQ(Ovladani.Konce, 0);
 }

@@ -130,6 +130,10 @@ TEST_P(ZaznamTest, PrekresleniZeZaznamuJakoPrehranim) {
   }
 
   const TPolozky pred = StavLetu(zaznam.Let);
+  // Records without their times (as a file puts them in): the redraw from
+  // the record gives them the times the replay gives them.
+  for (TZasah& z : zaznam.Let.Zasahy) z.Cas = -1;
+  for (TZasah& z : prehrani.Let.Zasahy) z.Cas = -1;
   zaznam.Platno.Vymaz();
   prehrani.Platno.Vymaz();
   zaznam.Graf.Prekresli();
@@ -138,6 +142,9 @@ TEST_P(ZaznamTest, PrekresleniZeZaznamuJakoPrehranim) {
   EXPECT_FALSE(prehrani.Graf.ZeZaznamu());
   EXPECT_EQ(StavLetu(zaznam.Let), pred);
   OverStejne(zaznam, prehrani);
+  ASSERT_EQ(zaznam.Let.Zasahy.size(), prehrani.Let.Zasahy.size());
+  for (std::size_t i = 0; i < zaznam.Let.Zasahy.size(); ++i)
+    EXPECT_EQ(Bity(zaznam.Let.Zasahy[i].Cas), Bity(prehrani.Let.Zasahy[i].Cas)) << "record " << i;
 }
 
 // Redraws between the steps, as repaints and resizes make them: the flight

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "model/Plan.h"
+#include "plot/NulovePlatno.h"
 #include "scenarios/Scenare.h"
 #include "scenarios/StavLetu.h"
 #include "ui/Tisk.h"
@@ -243,6 +245,42 @@ class TestTisku : public QObject {
   }
 
   // The Soubor menu's two items, and the export through the window.
+  // The page's plot drawn from the window's record paints what its replay
+  // paints, for flights with range doublings, a landing and interval changes.
+  void ZeZaznamuOkna_data() {
+    QTest::addColumn<int>("Scenar");
+    QTest::newRow("release and drop") << 0;
+    QTest::newRow("fast flight, doublings") << 1;
+    QTest::newRow("landing") << 2;
+    QTest::newRow("interval changes") << 3;
+  }
+
+  void ZeZaznamuOkna() {
+    QFETCH(int, Scenar);
+    using D = TDruhZasahu;
+    const TPlanLetu Plany[] = {
+        scenare::VypusteniAOdhod(),
+        scenare::RychlyLet(),
+        scenare::Plan({}, 100, {{4000, D::Vypusteni, 0.95}}),
+        scenare::Plan({}, 10, {{300, D::ZmenaIntervalu, 37}, {2000, D::Vypusteni, 0.5}}),
+    };
+    TLet l;
+    TNulovePlatno Nic;
+    TGraf Okna(l, Nic);
+    scenare::PripravGraf(Okna, 1400, 900);
+    ProletetPlan(l, Plany[Scenar], 30000);
+    const auto Strana = [&](const TGraf* g) {
+      QImage o(1190, 842, QImage::Format_RGB32);
+      o.fill(Qt::white);
+      QPainter m(&o);
+      KresliZpravu(m, QRectF(0, 0, 1190, 842), l, Den, g);
+      m.end();
+      return o;
+    };
+    const QImage Prehrana = Strana(nullptr);
+    QVERIFY(Strana(&Okna) == Prehrana);
+  }
+
   void ExportZOkna() {
     auto o = Okno();
     ProletetPlan(o->Let, scenare::VypusteniAOdhod());
