@@ -105,4 +105,3 @@ void TForm1::UkazTitulek() {
   setWindowTitle(d.Titulek(Zmenen));
   setWindowModified(Zmenen);
 }
-

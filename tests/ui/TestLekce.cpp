@@ -30,6 +30,7 @@
 #include "soubor/SouborLetu.h"
 #include "ui/Dokument.h"
 #include "ui/Formaty.h"
+#include "ui/RizeniLetu.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/VolbaTempa.h"
@@ -154,6 +155,52 @@ class TestLekce : public QObject {
     const QList<QAction*> m = Okno->Nabidka()->actions();
     QCOMPARE(m.size(), 3);
     QCOMPARE(m[1]->menu(), Okno->MenuZobrazeni());
+  }
+
+  // The controller takes the clock: while its timer flies at a paced tempo
+  // a tick takes the steps the clock asks for, from START or from a new
+  // tempo; "Další hodnota" is Kolikrat steps at any tempo; max is the 1 ms
+  // timer, deaf to the clock.
+  void RizeniPodleHodin() {
+    oblakar::TRizeniLetu r(1000, 700, oblakar::BarvaOkna);
+    r.Inicializuj(1000, 700, 0.1, 0.1);
+    r.Prekresli();
+    TRucniHodiny h;
+    r.NastavHodiny(h);
+    QCOMPARE(r.Casovac()->interval(), 1);
+    r.NastavTempo(10, 16);
+    QCOMPARE(r.Casovac()->interval(), 16);
+    r.Krok();
+    QCOMPARE(r.Let.PocetKroku, 50);  // by hand: Kolikrat, not the clock's
+    h.Posun(1000 * Ms);
+    r.Spust();
+    r.Tik();
+    QCOMPARE(r.Let.PocetKroku, 50);  // START anchors now
+    h.Posun(200 * Ms);
+    r.Tik();
+    QCOMPARE(r.Let.PocetKroku, 70);
+    r.NastavTempo(100, 16);
+    h.Posun(200 * Ms);
+    r.Tik();
+    QCOMPARE(r.Let.PocetKroku, 270);
+    r.Zastav();
+    h.Posun(200 * Ms);
+    r.Krok();
+    QCOMPARE(r.Let.PocetKroku, 320);
+    r.NastavTempo(oblakar::TempoMax, 16);
+    QCOMPARE(r.Casovac()->interval(), 1);
+    r.Spust();
+    h.Posun(10'000 * Ms);
+    r.Tik();
+    QCOMPARE(r.Let.PocetKroku, 370);
+    // A new flight the timer flies on into is paced from its start.
+    r.NastavTempo(100, 16);
+    h.Posun(200 * Ms);
+    r.NovyLet({});
+    h.Posun(100 * Ms);
+    r.Tik();
+    QCOMPARE(r.Let.PocetKroku, 100);
+    r.Zastav();
   }
 
   // A paced flight follows the clock, not the machine: 100x for 1 s of wall
