@@ -31,23 +31,26 @@ void TTempo::Rozbehni(double Cas) {
   Bezi_ = true;
 }
 
-double TTempo::Cil() const {
+double TTempo::CilPri(std::int64_t Ted) const {
   if (!Bezi_ || !Tempovany()) return KotvaCasu_;
-  const long double Uplynulo = static_cast<long double>(Hodiny_->Ted() - KotvaHodin_) / 1e9L;
+  const long double Uplynulo = static_cast<long double>(Ted - KotvaHodin_) / 1e9L;
   return static_cast<double>(KotvaCasu_ + Uplynulo * Nasobek_);
 }
 
+double TTempo::Cil() const { return CilPri(Hodiny_->Ted()); }
+
 std::int64_t TTempo::Kroku(double Cas, double Krok) {
   if (!Bezi_ || !Tempovany() || !(Krok > 0) || !std::isfinite(Cas)) return 0;
-  const std::int64_t Zpozdeni = static_cast<std::int64_t>(NejvetsiZpozdeni);
+  // One reading of the clock for the whole decision.
+  const std::int64_t Ted = Hodiny_->Ted();
   // Behind by more than the limit: the anchor moves so that the flight is
   // exactly that far behind, and goes on at the rate from there.
-  const long double Limit = static_cast<long double>(Zpozdeni) / 1e9L * Nasobek_;
-  if (static_cast<long double>(Cil()) - Cas > Limit) {
-    KotvaHodin_ = Hodiny_->Ted() - Zpozdeni;
+  const long double Limit = static_cast<long double>(NejvetsiZpozdeni) / 1e9L * Nasobek_;
+  if (static_cast<long double>(CilPri(Ted)) - Cas > Limit) {
+    KotvaHodin_ = Ted - NejvetsiZpozdeni;
     KotvaCasu_ = Cas;
   }
-  const long double n = std::floor((static_cast<long double>(Cil()) - Cas) / Krok + 0.5L);
+  const long double n = std::floor((static_cast<long double>(CilPri(Ted)) - Cas) / Krok + 0.5L);
   if (!(n > 0)) return 0;
   return static_cast<std::int64_t>(std::min<long double>(n, INT32_MAX));
 }

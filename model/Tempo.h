@@ -74,6 +74,8 @@ class TTempo {
   double Cil() const;
 
  private:
+  double CilPri(std::int64_t Ted) const;
+
   const THodiny* Hodiny_;
   std::int32_t Nasobek_ = TempoMax;
   bool Bezi_ = false;
