@@ -31,6 +31,8 @@ OBLAKAR_PACKAGES_TESTY=(
   xvfb xauth x11-utils locales
   # pdftotext, pdfinfo, pdfimages and pdftoppm for the printed page's tests.
   poppler-utils
+  # Clicks and the screen's picture for docs/snimky-tempa.sh under Xvfb.
+  xdotool imagemagick
 )
 
 # Only for test.sh's package stage (.ci/paket.sh): building the Debian package

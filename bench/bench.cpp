@@ -32,6 +32,12 @@
 #include <QProcess>
 
 #include "bench/Okno.h"
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "scenarios/Falesne.h"
 #include "ui/Unit1.h"
 #endif
 
@@ -228,6 +234,59 @@ void BM_OtevreniVOkne(benchmark::State& state) {
     state.SkipWithError("the file's flight is not 530 000 steps with 10 000 records");
 }
 BENCHMARK(BM_OtevreniVOkne)->Unit(benchmark::kMillisecond);
+
+// One frame of a paced flight in the window at 1920 x 1080, 10 ms steps and
+// 500x, the fastest tempo at the smallest interval: the tick's 833 steps, its
+// read-outs and the repaint of what it drew. The frames of whole flights, the
+// clock moved by hand by 1/60 s a frame; "nejdelsi_ms" is the longest frame.
+void BM_SnimekTempa(benchmark::State& state) {
+  constexpr int Sirka = 1920, Vyska = 1080;
+  scenare::TRucniHodiny hodiny;
+  std::unique_ptr<TForm1> okno;
+  const auto start = [&] {
+    okno = std::make_unique<TForm1>();
+    okno->ZeptejSe = [] { return TForm1::TOdpoved::Zahodit; };
+    okno->NastavHodiny(hodiny);
+    okno->resize(Sirka, Vyska + okno->Nabidka()->sizeHint().height());
+    okno->show();
+    if (!QTest::qWaitForWindowExposed(okno.get())) state.SkipWithError("the window is not shown");
+    QCoreApplication::processEvents();
+    if (okno->Klient()->size() != QSize(Sirka, Vyska)) state.SkipWithError("not 1920 x 1080");
+    // A new flight at 10 ms, as the dialog's OK starts it.
+    okno->Let.NastavInterval(10);
+    okno->Let.NovyLet(okno->Let.Parametry);
+    okno->Graf.Osy();
+    okno->NastavTempo(500);
+    okno->StartClick();
+    // Its own ticks would take frames of the real clock's in between.
+    okno->findChild<QTimer*>(QStringLiteral("Timer"))->setInterval(1'000'000);
+  };
+  start();
+  double nejdelsi = 0;
+  std::int64_t kroku = 0, snimku = 0;
+  for (auto _ : state) {
+    if (okno->Let.LetSkoncil()) {
+      state.PauseTiming();
+      start();
+      state.ResumeTiming();
+    }
+    QElapsedTimer t;
+    t.start();
+    hodiny.Posun(16'666'667);
+    const std::int32_t pred = okno->Let.PocetKroku;
+    okno->Simulace_letu();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    nejdelsi = std::max(nejdelsi, static_cast<double>(t.nsecsElapsed()) / 1e6);
+    kroku += okno->Let.PocetKroku - pred;
+    ++snimku;
+  }
+  state.counters["nejdelsi_ms"] = nejdelsi;
+  state.counters["kroku_na_snimek"] = static_cast<double>(kroku) / static_cast<double>(snimku);
+  okno.reset();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_SnimekTempa)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2000);
 #endif
 
 // The file's flight flown once, model only: what opening it cannot do without.

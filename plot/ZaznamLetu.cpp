@@ -70,7 +70,17 @@ void TZaznamLetu::PridejUdalost(TDruhUdalosti Druh, double Cas) {
 }
 
 void TZaznamLetu::PridejZasah(const TLet& Let) {
-  if (!Let.Zasahy.empty()) Zurnal_.push_back(Let.Zasahy.back());
+  if (Let.Zasahy.empty()) return;
+  Zurnal_.push_back(Let.Zasahy.back());
+  // A new interval changes the steps left to the time limit: room for them
+  // now, in one move at the click, rather than by doublings that copy the
+  // whole record inside the flight's later frames.
+  if (Let.Zasahy.back().Druh == TDruhZasahu::ZmenaIntervalu && Let.CasovyKrok > 0) {
+    const double Zbyva = std::ceil((TLet::KonecCasu - Let.Cas) / Let.CasovyKrok) + 2;
+    const double n = static_cast<double>(Kroky_.size()) + Zbyva;
+    if (Zbyva > 0 && n < static_cast<double>(NejvicePredem))
+      Kroky_.reserve(static_cast<std::size_t>(n));
+  }
 }
 
 bool TZaznamLetu::Odpovida(const TLet& Let) const {

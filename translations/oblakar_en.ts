@@ -545,6 +545,38 @@
         <source>teplota (°C)</source>
         <translation>temperature (°C)</translation>
     </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Kolik sekund letu uběhne za sekundu: 1× je skutečný čas, max počítá, jak nejrychleji počítač stačí</source>
+        <translation>How many seconds of flight pass in one second: 1× is real time, max computes as fast as the computer can</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Značky zásahů</source>
+        <translation>&amp;Intervention marks</translation>
+    </message>
+    <message>
+        <source>Neuložený let</source>
+        <translation>Unsaved flight</translation>
+    </message>
+    <message>
+        <source>Let ještě není uložený. Uložit ho?</source>
+        <translation>The flight is not saved yet. Save it?</translation>
+    </message>
+    <message>
+        <source>Let „%1“ se od uložení změnil. Uložit ho?</source>
+        <translation>The flight “%1” has changed since it was saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Bez uložení se let i se zásahy ztratí.</source>
+        <translation>Without saving, the flight and its interventions are lost.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -690,6 +722,14 @@
     <message>
         <source>Chyba výpočtu: let byl ukončen!</source>
         <translation>Calculation error: flight ended!</translation>
+    </message>
+    <message>
+        <source>−%1 kg</source>
+        <translation>−%1 kg</translation>
+    </message>
+    <message>
+        <source>−%1 % H₂</source>
+        <translation>−%1 % H₂</translation>
     </message>
 </context>
 <context>
@@ -2240,6 +2280,8 @@ Otevře okno simulátoru svislého letu vodíkového balónu; se SOUBOREM letu
 (*.oblakar, jak ho okno ukládá) v něm otevře uložený let.
 
   --jazyk KÓD     jazyk textů okna, cs nebo en (výchozí podle systému)
+  --tempo N|max   tempo letu: N sekund letu za sekundu (1, 2, 5, 10, 20,
+                  50, 100, 200 nebo 500), nebo max (výchozí)
   -h, --help      vypíše tuto nápovědu a skončí
   --version       vypíše verzi a skončí
   --              další argument je SOUBOR, i když začíná „-“
@@ -2252,7 +2294,7 @@ Nápověda a verze se vypíšou, jen jsou-li ostatní volby správné; ony
 i chybné volání displej nepotřebují a okno neotevřou.
 Návratové kódy:
   0  okno bylo zavřeno, nebo byla vypsána nápověda či verze
-  2  chybné volání: neznámá volba, druhý soubor, neznámý jazyk (jeden
+  2  chybné volání: neznámá volba, druhý soubor, neznámý jazyk či tempo (jeden
      řádek na standardní chybový výstup)
   4  nápovědu nebo verzi nelze zapsat na standardní výstup
 </source>
@@ -2262,6 +2304,8 @@ with a flight FILE (*.oblakar, as the window saves it), opens that flight.
 
   --jazyk CODE    language of the window&apos;s texts, cs or en (default: the
                   system&apos;s)
+  --tempo N|max   the flight&apos;s pace: N seconds of flight a second (1, 2, 5,
+                  10, 20, 50, 100, 200 or 500), or max (the default)
   -h, --help      prints this help and exits
   --version       prints the version and exits
   --              the next argument is the FILE, even if it starts with “-”
@@ -2275,7 +2319,7 @@ they and a malformed call need no display and open no window.
 Exit codes:
   0  the window was closed, or the help or the version was printed
   2  malformed call: an unknown option, a second file, an unknown language
-     (one line on standard error)
+     or pace (one line on standard error)
   4  the help or the version cannot be written to standard output
 </translation>
     </message>
@@ -2864,6 +2908,17 @@ A question for the class: a balloon without hydrogen has almost no cross-section
     <message>
         <source>Síly kladné nahoru, ve výšce a rychlosti balónu</source>
         <translation>Forces positive upward, at the balloon&apos;s altitude and velocity</translation>
+    </message>
+</context>
+<context>
+    <name>Tempo</name>
+    <message>
+        <source>u volby --tempo chybí tempo (%1 nebo max)</source>
+        <translation>option --tempo needs a speed (%1 or max)</translation>
+    </message>
+    <message>
+        <source>neznámé tempo „%1“ volby --tempo (platí %2 nebo max)</source>
+        <translation>unknown speed “%1” for option --tempo (use %2 or max)</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cmath>
+#include <cstdint>
 
 #include "plot/Cisla.h"
 
@@ -33,6 +34,14 @@ inline constexpr TFormat FormatHustoty{9, 5};     // kg/m^3
 /// flight's first step, and the temperature's read-out then.
 inline constexpr const char* UdajStartu = "0";
 inline constexpr const char* TeplotaStartu = "       20";
+
+/// The time read-out for steps of Interval ms: as many decimals as make every
+/// step show (one from 100 ms, two below, three below 10 ms).
+constexpr TFormat FormatCasuPro(std::int32_t Interval) {
+  TFormat f = FormatCasu;
+  for (std::int32_t Mez = 100; Interval < Mez && f.Desetin < 3; Mez /= 10) ++f.Desetin;
+  return f;
+}
 
 /// A value a numerical failure has left undefined reads "chyba".
 inline QString Formatuj(long double x, TFormat f) {

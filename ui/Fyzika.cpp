@@ -65,9 +65,9 @@ void TForm1::VytvorNabidkuFyziky() {
   connect(sesit, &QAction::triggered, this, &TForm1::SesitClick);
   MenuSoubor()->insertActions(pred("AkcePng"), {ceske, sesit});
 
-  // Zobrazení, before the help.
-  auto* zobrazeni = new QMenu(tr("&Zobrazení"), this);
-  zobrazeni->setObjectName(QStringLiteral("MenuZobrazeni"));
+  // Zobrazení: the forces and the traces after the pace and the marks.
+  QMenu* zobrazeni = NabidkaZobrazeni();
+  zobrazeni->addSeparator();
   QAction* sily = zobrazeni->addAction(tr("&Síly a veličiny"));
   sily->setObjectName(QStringLiteral("AkceSily"));
   sily->setCheckable(true);
@@ -95,7 +95,6 @@ void TForm1::VytvorNabidkuFyziky() {
     a->setCheckable(true);
     connect(a, &QAction::toggled, this, [this, k](bool Ano) { UkazKrivku(k, Ano); });
   }
-  Nabidka()->insertMenu(MenuNapoveda()->menuAction(), zobrazeni);
 }
 
 void TForm1::UkazKrivku(int Krivka, bool Ano) {

@@ -117,8 +117,22 @@ void TRizeniLetu::Inicializuj(int SirkaKlienta, int VyskaKlienta, double PodilOd
   Beh_ = TBeh::BezGrafu;
 }
 
+void TRizeniLetu::NastavTempo(std::int32_t Tempo, int MsSnimku) {
+  Tempo_.Nastav(Tempo, Let.Cas);
+  Casovac_->setInterval(Tempo_.Tempovany() ? MsSnimku : 1);
+}
+
+void TRizeniLetu::NastavHodiny(const THodiny& Hodiny) {
+  Tempo_.NastavHodiny(Hodiny);
+  if (Casovac_->isActive()) Tempo_.Rozbehni(Let.Cas);
+}
+
 void TRizeniLetu::Tik() {
-  Let.Pocitej(Kolikrat);
+  // A paced tempo takes the steps its clock asks for; max, Kolikrat a tick.
+  if (Beh_ == TBeh::Leti && Casovac_->isActive() && Tempo_.Tempovany())
+    Tempo_.Snimek(Let);
+  else
+    Let.Pocitej(Kolikrat);
   const bool Konec = Let.LetSkoncil() && Beh_ != TBeh::Skoncil;
   if (Let.LetSkoncil()) Ukonci();
   emit PoTiku();
@@ -127,6 +141,7 @@ void TRizeniLetu::Tik() {
 
 void TRizeniLetu::Spust() {
   Casovac_->start();
+  Tempo_.Rozbehni(Let.Cas);
   NastavBeh(TBeh::Leti);
 }
 
@@ -147,6 +162,8 @@ void TRizeniLetu::NovyLet(const TParametry& p) {
   Graf.VychoziRozsahy();
   Let.NovyLet(p);
   Graf.Osy();
+  // The timer flies on into the new flight, paced from its start.
+  if (Casovac_->isActive()) Tempo_.Rozbehni(Let.Cas);
   NastavBeh(Casovac_->isActive() ? TBeh::Leti : TBeh::Pripraven);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "model/Let.h"
+#include "model/Tempo.h"
 #include "plot/Graf.h"
 #include "plot/ObrazovePlatno.h"
 
@@ -71,15 +72,26 @@ class TRizeniLetu : public QObject {
   TBeh Beh() const { return Beh_; }
   /// The buttons and the text of the current state.
   TOvladaniBehu Ovladani() const;
-  /// The timer (1 ms, precise) whose ticks fly the flight.
+  /// The timer whose ticks fly the flight: 1 ms, precise, at the tempo
+  /// max; one frame of the screen at a paced tempo.
   QTimer* Casovac() const { return Casovac_; }
+
+  /// Simulated seconds per wall second (oblakar::Tempa), or TempoMax: the
+  /// 1 ms timer with Kolikrat steps a tick, the start-up choice. MsSnimku is
+  /// the timer's interval at a paced tempo. A flight that flies goes on from
+  /// where it is at the new tempo.
+  void NastavTempo(std::int32_t Tempo, int MsSnimku);
+  std::int32_t Tempo() const { return Tempo_.Nasobek(); }
+  /// The clock a paced tempo follows: the machine's, or a test's.
+  void NastavHodiny(const THodiny& Hodiny);
 
   /// The start-up flight for a client area: parameters, interval, steps per
   /// tick, shares, an empty journal, the plot's geometry and scales. Emits
   /// nothing: the window shows the state once its controls are complete.
   void Inicializuj(int SirkaKlienta, int VyskaKlienta, double PodilOdhozu, double PodilVypusteni);
 
-  /// One tick: Kolikrat steps; a flight over on the way stops the timer.
+  /// One tick: Kolikrat steps, or while the timer flies at a paced tempo the
+  /// steps its clock asks for; a flight over on the way stops the timer.
   void Tik();
   /// START: the timer flies the flight.
   void Spust();
@@ -127,6 +139,8 @@ class TRizeniLetu : public QObject {
 
   TBeh Beh_ = TBeh::BezGrafu;
   QTimer* Casovac_ = nullptr;
+  TSystemoveHodiny SystemoveHodiny_;
+  TTempo Tempo_{SystemoveHodiny_};
 };
 
 }  // namespace oblakar

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QWidget>
 #include <functional>
@@ -26,12 +27,6 @@ namespace {
 
 QString Tr(const char* Text) { return QCoreApplication::translate("TForm1", Text); }
 
-/// The path with its suffix replaced by Pripona (the choosers' proposal).
-QString SPriponou(const QString& Cesta, const char* Pripona) {
-  if (Cesta.isEmpty()) return {};
-  const QFileInfo i(Cesta);
-  return i.dir().filePath(i.completeBaseName() + QLatin1Char('.') + QLatin1String(Pripona));
-}
 
 /// The platform's keys for a standard action, or Ctrl with Nahradni where
 /// the platform binds none (the offscreen one).
@@ -51,6 +46,7 @@ TSouboryOkna::TSouboryOkna(QWidget* Okno, TRizeniLetu& Rizeni)
   Upozorni = [this](const QString& Titulek, const QString& Text) {
     ui::Varuj(Okno_, Titulek, Text);
   };
+  ZeptejSe = [this] { return ZeptejSeDialogem(); };
 
   const auto akce = [this](const char* Jmeno, const QString& Text, auto Obsluha,
                            const QList<QKeySequence>& Klavesy_ = {}) {
@@ -75,7 +71,10 @@ TSouboryOkna::TSouboryOkna(QWidget* Okno, TRizeniLetu& Rizeni)
 
 QString TSouboryOkna::VyberSouborDialogem(TVolbaSouboru Volba) {
   QFileDialog d(Okno_);
-  QString navrh = PosledniSoubor;
+  const QString navrh = NavrhSouboru(Volba);
+  // No earlier flight's name after a new flight; its folder still.
+  if (navrh.isEmpty() && !PosledniSoubor.isEmpty())
+    d.setDirectory(QFileInfo(PosledniSoubor).absolutePath());
   switch (Volba) {
     case TVolbaSouboru::OtevritLet:
       d.setWindowTitle(QCoreApplication::translate("TForm1", "Otevřít let"));
@@ -92,19 +91,16 @@ QString TSouboryOkna::VyberSouborDialogem(TVolbaSouboru Volba) {
       d.setWindowTitle(QCoreApplication::translate("TForm1", "Exportovat data do CSV"));
       d.setNameFilter(QCoreApplication::translate("TForm1", "Data CSV (*.csv)"));
       d.setDefaultSuffix(QStringLiteral("csv"));
-      navrh = SPriponou(navrh, "csv");
       break;
     case TVolbaSouboru::UlozitXlsx:
       d.setWindowTitle(Tr(QT_TRANSLATE_NOOP("TForm1", "Exportovat do sešitu")));
       d.setNameFilter(Tr(QT_TRANSLATE_NOOP("TForm1", "Sešity XLSX (*.xlsx)")));
       d.setDefaultSuffix(QStringLiteral("xlsx"));
-      navrh = SPriponou(navrh, "xlsx");
       break;
     case TVolbaSouboru::UlozitPng:
       d.setWindowTitle(QCoreApplication::translate("TForm1", "Exportovat graf do PNG"));
       d.setNameFilter(QCoreApplication::translate("TForm1", "Obrázky PNG (*.png)"));
       d.setDefaultSuffix(QStringLiteral("png"));
-      navrh = SPriponou(navrh, "png");
       break;
   }
   if (Volba != TVolbaSouboru::OtevritLet) d.setAcceptMode(QFileDialog::AcceptSave);
@@ -113,7 +109,61 @@ QString TSouboryOkna::VyberSouborDialogem(TVolbaSouboru Volba) {
   return d.selectedFiles().constFirst();
 }
 
+QString TSouboryOkna::NavrhSouboru(TVolbaSouboru Volba) const {
+  const QString& c = Dokument_.Cesta();
+  if (c.isEmpty() || Volba == TVolbaSouboru::OtevritLet || Volba == TVolbaSouboru::UlozitLet)
+    return c;
+  const QFileInfo i(c);
+  const QString pripona = Volba == TVolbaSouboru::UlozitCsv    ? QStringLiteral(".csv")
+                          : Volba == TVolbaSouboru::UlozitXlsx ? QStringLiteral(".xlsx")
+                                                               : QStringLiteral(".png");
+  return i.dir().filePath(i.completeBaseName() + pripona);
+}
+
+TSouboryOkna::TOdpoved TSouboryOkna::ZeptejSeDialogem() {
+  const QString Jmeno = QFileInfo(Dokument_.Cesta()).fileName();
+  QMessageBox m(
+      QMessageBox::Question, QCoreApplication::translate("TForm1", "Neuložený let"),
+      Jmeno.isEmpty()
+          ? QCoreApplication::translate("TForm1", "Let ještě není uložený. Uložit ho?")
+          : QCoreApplication::translate("TForm1", "Let „%1“ se od uložení změnil. Uložit ho?")
+                .arg(Jmeno),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Okno_);
+  m.setInformativeText(
+      QCoreApplication::translate("TForm1", "Bez uložení se let i se zásahy ztratí."));
+  m.setDefaultButton(QMessageBox::Save);
+  m.setEscapeButton(QMessageBox::Cancel);
+  switch (m.exec()) {
+    case QMessageBox::Save:
+      return TOdpoved::Ulozit;
+    case QMessageBox::Discard:
+      return TOdpoved::Zahodit;
+    default:
+      return TOdpoved::Zrusit;
+  }
+}
+
+bool TSouboryOkna::SmiZahodit() {
+  if (!Dokument_.Zmenen(Rizeni_.Let)) return true;
+  if (Ptam) return false;
+  Ptam = true;
+  const TOdpoved Odpoved = ZeptejSe();
+  Ptam = false;
+  switch (Odpoved) {
+    case TOdpoved::Zahodit:
+      return true;
+    case TOdpoved::Zrusit:
+      return false;
+    case TOdpoved::Ulozit: {
+      const QString c = VyberSoubor(TVolbaSouboru::UlozitLet);
+      return !c.isEmpty() && UlozSoubor(c);
+    }
+  }
+  return false;
+}
+
 void TSouboryOkna::OtevritClick() {
+  if (!SmiZahodit()) return;
   const QString c = VyberSoubor(TVolbaSouboru::OtevritLet);
   if (!c.isEmpty()) OtevriSoubor(c);
 }
@@ -147,8 +197,9 @@ bool TSouboryOkna::OtevriSoubor(const QString& Cesta) {
     return false;
   }
   Rizeni_.Otevri(prelet);
-  emit Otevren(*r.Let);
   PosledniSoubor = Cesta;
+  Dokument_.Ulozen(Cesta, Rizeni_.Let);
+  emit Otevren(*r.Let);
   QApplication::restoreOverrideCursor();
   return true;
 }
@@ -160,6 +211,8 @@ bool TSouboryOkna::UlozSoubor(const QString& Cesta) {
     return false;
   }
   PosledniSoubor = Cesta;
+  Dokument_.Ulozen(Cesta, Rizeni_.Let);
+  emit Ulozen();
   return true;
 }
 

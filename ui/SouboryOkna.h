@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+#include "ui/Dokument.h"
+
 class QAction;
 class QWidget;
 
@@ -41,9 +43,29 @@ class TSouboryOkna : public QObject {
   /// a test listens instead.
   std::function<void(const QString&, const QString&)> Upozorni;
 
+  /// The flight as a document: the file it was last saved to or opened
+  /// from, and whether it holds unsaved steps.
+  const TDokumentLetu& Dokument() const { return Dokument_; }
+  /// A new flight: no file of its own, so the save proposes no earlier
+  /// flight's name (its folder still).
+  void NovyLet() { Dokument_.Novy(); }
+  /// The path the chooser proposes: the flight's own file, with the
+  /// export's suffix; none after a new flight.
+  QString NavrhSouboru(TVolbaSouboru Volba) const;
+
+  /// The answers to "save the flight before it is discarded?".
+  enum class TOdpoved { Ulozit, Zahodit, Zrusit };
+  /// Asks it: Qt's standard question unless a test answers instead.
+  std::function<TOdpoved()> ZeptejSe;
+  /// Whether the current flight may go: true when nothing is unsaved, when
+  /// the user discards it, or once it is saved; false when the user cancels
+  /// or the save does not happen.
+  bool SmiZahodit();
+
   /// Opens a flight file: the controller takes the flight stopped as the
   /// file's check flew it, and Otevren tells the window. A bad file is
-  /// reported and leaves the current flight as it was.
+  /// reported and leaves the current flight as it was. "Otevřít let…" asks
+  /// first whether an unsaved flight may go.
   bool OtevriSoubor(const QString& Cesta);
   /// Saves the current flight.
   bool UlozSoubor(const QString& Cesta);
@@ -65,9 +87,12 @@ class TSouboryOkna : public QObject {
  signals:
   /// A file has been opened: the window shows its settings and read-outs.
   void Otevren(const oblakar::TSouborLetu& Soubor);
+  /// The flight has been saved: the title shows it.
+  void Ulozen();
 
  private:
   QString VyberSouborDialogem(TVolbaSouboru Volba);
+  TOdpoved ZeptejSeDialogem();
 
   QWidget* Okno_;
   TRizeniLetu& Rizeni_;
@@ -77,9 +102,12 @@ class TSouboryOkna : public QObject {
   QAction* AkceCsv_ = nullptr;
   QAction* AkcePng_ = nullptr;
   QAction* AkceKopirovat_ = nullptr;
+  TDokumentLetu Dokument_;
+  /// SmiZahodit is asking: a second request meanwhile does not go.
+  bool Ptam = false;
 
  public:
-  /// The last flight file opened or saved: the choosers start from it.
+  /// The last flight file opened or saved: the choosers start in its folder.
   QString PosledniSoubor;
   /// An export is running (its progress dialog lets events through); the
   /// window's other exports take their turn by it too.

@@ -37,7 +37,9 @@ void TForm1::VytvorCasAStav() {
 }
 
 void TForm1::UkazCas() {
-  oblakar::NastavUdaj(EditCas, oblakar::ui::Formatuj(Let.Cas, oblakar::ui::FormatCasu));
+  // The decimals follow the interval, so that every step shows.
+  oblakar::NastavUdaj(
+      EditCas, oblakar::ui::Formatuj(Let.Cas, oblakar::ui::FormatCasuPro(Let.IntervalReseni)));
 }
 
 void TForm1::UkazStav() {

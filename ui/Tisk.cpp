@@ -24,8 +24,10 @@
 #include "plot/Graf.h"
 #include "plot/MalirovePlatno.h"
 #include "plot/Pas.h"
+#include "plot/ZnackyZasahu.h"
 #include "soubor/Ulozeni.h"
 #include "ui/Formaty.h"
+#include "ui/ZnackyGrafu.h"
 #include "ui/Zpravy.h"
 
 namespace oblakar {
@@ -167,6 +169,8 @@ void Graf(QPainter& m, const QRectF& Cil, const TLet& Let, const TGraf* Zdroj) {
   g.Dilky();
   if (Zdroj) g.PrevezmiZaznam(*Zdroj);
   g.Prekresli();
+  // The interventions' marks, as the window shows them over its plot.
+  KresliZnacky(Platno, TZnackyGrafu::Spocti(g, Kopie));
   Platno.Dokonci(m);
   m.setPen(QPen(Seda, 0.6));
   m.setBrush(Qt::NoBrush);

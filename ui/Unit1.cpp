@@ -183,7 +183,8 @@ TForm1::TForm1(QWidget* Rodic)
       Kolikrat(Rizeni_.Kolikrat),
       Zavirani(Rizeni_.Graf.Zavirani),
       VyberSoubor(Soubory_.VyberSoubor),
-      Upozorni(Soubory_.Upozorni) {
+      Upozorni(Soubory_.Upozorni),
+      ZeptejSe(Soubory_.ZeptejSe) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Oblakar"));
   QFont f = font();
@@ -202,6 +203,7 @@ TForm1::TForm1(QWidget* Rodic)
   Klient_->setMinimumSize(oblakar::NejmensiKlient.Sirka, oblakar::NejmensiKlient.Vyska);
   Soubory_.NastavKlienta(Klient_);
   connect(&Soubory_, &oblakar::TSouboryOkna::Otevren, this, &TForm1::PoOtevreni);
+  connect(&Soubory_, &oblakar::TSouboryOkna::Ulozen, this, &TForm1::UkazTitulek);
   // The plot image and the panels cover the whole client area.
   Klient_->setAttribute(Qt::WA_OpaquePaintEvent);
   Klient_->installEventFilter(this);
@@ -253,6 +255,7 @@ void TForm1::VytvorNabidku() {
   addAction(Konec);
 
   VytvorNapovedu();
+  VytvorNabidkuZobrazeni();
   VytvorNabidkuFyziky();
 }
 
@@ -376,6 +379,7 @@ void TForm1::VytvorOvladani() {
   CheckBox1 = new QCheckBox(tr("Zobrazovat všechny hodnoty"), p);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setGeometry(544, 72, 193, 17);
+  VytvorTempo();
 
   p = Panel2;
   Popisek(p, "Label1", tr("Výška"), 5, 12, PxOkna, 31);
@@ -453,7 +457,7 @@ void TForm1::UkazUdajeLetu() {
       {EditZrychleni, Formatuj(Let.ZrychleniNove, FormatZrychleni)},
       {EditObjem, Formatuj(Let.AktObjem, FormatObjemu)},
       {EditTeplota, Formatuj(static_cast<ext>(Let.Teplota) - 273.0L, FormatTeploty)},
-      {EditCas, Formatuj(Let.Cas, FormatCasu)},
+      {EditCas, Formatuj(Let.Cas, FormatCasuPro(Let.IntervalReseni))},
   });
   UkazVypoustenyObjem();
   UkazZmenu();
@@ -467,6 +471,8 @@ void TForm1::StartClick() {
 void TForm1::StopClick() {
   PotvrdUpravy();
   Rizeni_.Zastav();
+  // Space goes on with the flight, rather than reach "Nový let".
+  Start->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::DalsiClick() {
@@ -495,7 +501,10 @@ void TForm1::NovyClick() {
   DialogOtevren = false;
   // The window was closed meanwhile: nothing more may happen.
   if (Zavirani) return;
-  if (Vysledek != QDialog::Accepted) {
+  // An unsaved flight goes only when the user lets it.
+  const bool Prijato = Vysledek == QDialog::Accepted && Soubory_.SmiZahodit();
+  if (Zavirani) return;
+  if (!Prijato) {
     // Cancelled: the dialog shows again what it held, the flight goes on.
     d.NastavObjem(Puvodni.Objem);
     d.NastavObjemMax(Puvodni.ObjemMax);
@@ -506,6 +515,7 @@ void TForm1::NovyClick() {
   }
   const TParametry p{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
   Rizeni_.NovyLet(p);
+  Soubory_.NovyLet();
 
   UkazUdajeStartu();
   EditZatez->setProperty("poznamka", QString());
@@ -531,6 +541,8 @@ void TForm1::SpinEditIntervalExit() {
   SpinEditInterval->setProperty("upraveno", false);
   SpinEditInterval->interpretText();
   Rizeni_.ZmenInterval(SpinEditInterval->value());
+  UkazCas();
+  UkazTitulek();
 }
 
 void TForm1::SpinEditKolikratExit() {
@@ -618,6 +630,7 @@ void TForm1::FormPaint(QPaintEvent* Udalost) {
                      Zdroj.height() / r);
     Malir.drawImage(Kam, Obraz, QRectF(Zdroj));
   }
+  Znacky_.Kresli(Malir);
   if (Krivky_) Krivky_->Kresli(Malir);
   Kurzor_->Kresli(Malir);
 }
@@ -640,6 +653,10 @@ bool TForm1::eventFilter(QObject* Objekt, QEvent* Udalost) {
 }
 
 void TForm1::closeEvent(QCloseEvent* Udalost) {
+  if (!Zavirani && !Soubory_.SmiZahodit()) {
+    Udalost->ignore();
+    return;
+  }
   FormClose();
   Udalost->accept();
 }
@@ -647,8 +664,11 @@ void TForm1::closeEvent(QCloseEvent* Udalost) {
 void TForm1::UkazZmenu() {
   const QRect r = Platno.VezmiZmenu();
   if (!r.isEmpty()) Klient_->update(r);
+  const QRect z = Znacky_.Obnov();
+  if (!z.isEmpty()) Klient_->update(z);
   // The box follows new steps under a still mouse.
   Kurzor_->Obnov();
+  UkazTitulek();
   UkazFyziku();
 }
 

@@ -13,9 +13,12 @@
 #include "plot/ObrazovePlatno.h"
 #include "ui/RizeniLetu.h"
 #include "ui/SouboryOkna.h"
+#include "ui/ZnackyGrafu.h"
 
 class QAction;
+class QActionGroup;
 class QCheckBox;
+class QComboBox;
 class QContextMenuEvent;
 class QFrame;
 class QLabel;
@@ -107,6 +110,11 @@ class TForm1 : public QWidget {
   /// Its chooser and its messages, replaceable by tests.
   std::function<QString(TVolbaSouboru)>& VyberSoubor;
   std::function<void(const QString&, const QString&)>& Upozorni;
+  /// The question before an unsaved flight is discarded ("Nový let"'s OK,
+  /// "Otevřít let…", "Konec", closing the window), replaceable by tests.
+  using TOdpoved = oblakar::TSouboryOkna::TOdpoved;
+  std::function<TOdpoved()>& ZeptejSe;
+  QString NavrhSouboru(TVolbaSouboru Volba) const { return Soubory_.NavrhSouboru(Volba); }
 
   /// Opens a flight file: the flight, the plot, the read-outs, the sliders and
   /// the dialog's fields as when it was saved, the flight stopped. A bad file
@@ -144,6 +152,20 @@ class TForm1 : public QWidget {
   /// Shows a lesson's title and note (title, text): a message unless a test
   /// listens instead.
   std::function<void(const QString&, const QString&)> UkazPoznamkuLetu;
+  // A lesson's pace and the marks of the interventions (ui/Lekce.cpp).
+
+  /// The controller's tempo (oblakar::Tempa, TempoMax the start-up choice),
+  /// shown by the panel's control and the menu "Zobrazení".
+  void NastavTempo(std::int32_t Tempo);
+  std::int32_t Tempo() const { return Rizeni_.Tempo(); }
+  /// The clock the tempo follows (a test's instead of the machine's).
+  void NastavHodiny(const oblakar::THodiny& Hodiny) { Rizeni_.NastavHodiny(Hodiny); }
+  /// The timer's interval at a paced tempo: one frame of the screen.
+  int IntervalSnimku() const;
+  QMenu* MenuZobrazeni() const { return MenuZobrazeni_; }
+  /// The menu "Zobrazení", made on the first call.
+  QMenu* NabidkaZobrazeni();
+  TZnackyGrafu& Znacky() { return Znacky_; }
 
  protected:
   /// The client area's resize and paint reach FormResize and FormPaint.
@@ -170,8 +192,13 @@ class TForm1 : public QWidget {
   /// user has edited them since (SledujUpravy marks it).
   void PotvrdUpravy();
   void SledujUpravy();
-  /// Repaints the part of the plot image drawn since the last call.
+  /// Repaints the part of the plot image drawn since the last call, and the
+  /// marks and the title that follow it.
   void UkazZmenu();
+  void VytvorTempo();
+  void VytvorNabidkuZobrazeni();
+  /// The title: the flight's file and whether it holds unsaved steps.
+  void UkazTitulek();
   void UkazOdhazovanouHmotnost();
   void UkazVypoustenyObjem();
 
@@ -234,6 +261,12 @@ class TForm1 : public QWidget {
   QLineEdit* EditCas = nullptr;
   QLabel* LabelStav = nullptr;
   QWidget* OModelu = nullptr;
+  QLabel* LabelTempo = nullptr;
+  QComboBox* ComboTempo = nullptr;
+  QMenu* MenuZobrazeni_ = nullptr;
+  QActionGroup* AkceTempa = nullptr;
+  QAction* AkceZnacky = nullptr;
+  TZnackyGrafu Znacky_{Rizeni_.Graf, Rizeni_.Let};
   TForm2* Form2_ = nullptr;
   TKurzorGrafu* Kurzor_ = nullptr;
   oblakar::ui::TOknoSil* OknoSil_ = nullptr;

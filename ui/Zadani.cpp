@@ -78,12 +78,12 @@ TZadani RozeberZadani(int argc, const char* const* argv) {
       if (z.Chyba.isEmpty() && i + 2 < argc) z.Chyba = Neocekavany(text(i + 2));
       break;
     }
-    if (a == "--jazyk") {
+    if (a == "--jazyk" || a == "--tempo") {
       // Its value, whatever it reads like, was taken with it.
       ++i;
       continue;
     }
-    if (a.substr(0, 8) == "--jazyk=") continue;
+    if (a.substr(0, 8) == "--jazyk=" || a.substr(0, 8) == "--tempo=") continue;
     if (a == "--help" || a == "-h") {
       z.Napoveda = true;
       continue;
@@ -133,6 +133,8 @@ QString NapovedaOkna() {
       "(*.oblakar, jak ho okno ukládá) v něm otevře uložený let.\n"
       "\n"
       "  --jazyk KÓD     jazyk textů okna, cs nebo en (výchozí podle systému)\n"
+      "  --tempo N|max   tempo letu: N sekund letu za sekundu (1, 2, 5, 10, 20,\n"
+      "                  50, 100, 200 nebo 500), nebo max (výchozí)\n"
       "  -h, --help      vypíše tuto nápovědu a skončí\n"
       "  --version       vypíše verzi a skončí\n"
       "  --              další argument je SOUBOR, i když začíná „-“\n"
@@ -145,7 +147,7 @@ QString NapovedaOkna() {
       "i chybné volání displej nepotřebují a okno neotevřou.\n"
       "Návratové kódy:\n"
       "  0  okno bylo zavřeno, nebo byla vypsána nápověda či verze\n"
-      "  2  chybné volání: neznámá volba, druhý soubor, neznámý jazyk (jeden\n"
+      "  2  chybné volání: neznámá volba, druhý soubor, neznámý jazyk či tempo (jeden\n"
       "     řádek na standardní chybový výstup)\n"
       "  4  nápovědu nebo verzi nelze zapsat na standardní výstup\n");
 }

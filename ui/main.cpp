@@ -18,6 +18,7 @@
 #include "ui/Unit1.h"
 #include "ui/Zadani.h"
 #include "ui/Zpravy.h"
+#include "ui/VolbaTempa.h"
 
 namespace {
 
@@ -66,6 +67,10 @@ int BezOkna(int argc, char** argv, const oblakar::TVolbaJazyka& Jazyk, bool Vyst
     Zprava(Zadani.Chyba);
     return KodChybneVolani;
   }
+  if (const TVolbaTempa Tempo = VolbaTempa(argc, argv); Tempo.Chybna) {
+    Zprava(ChybaVolbyTempa(Tempo));
+    return KodChybneVolani;
+  }
   const QByteArray Text =
       Zadani.Napoveda ? ui::NapovedaOkna().toUtf8() : QByteArray("oblakar " OBLAKAR_VERZE "\n");
   const bool zapsano = Vystup &&
@@ -86,9 +91,9 @@ int main(int argc, char** argv) {
   const bool Vystup = OtevriStandardni();
   const TVolbaJazyka Jazyk = VolbaJazyka(argc, argv);
   const ui::TZadani Zadani = ui::RozeberZadani(argc, argv);
-  if (Jazyk.Chybna || !Zadani.Chyba.isEmpty() || Zadani.Napoveda || Zadani.Verze)
+  const TVolbaTempa Tempo = VolbaTempa(argc, argv);
+  if (Jazyk.Chybna || !Zadani.Chyba.isEmpty() || Zadani.Napoveda || Zadani.Verze || Tempo.Chybna)
     return BezOkna(argc, argv, Jazyk, Vystup);
-
   // A scale Qt cannot show the window at is dropped before Qt reads it.
   const QStringList Meritka = ui::OdeberChybnaMeritka();
   // Qt sees its own options only: neither the file nor the language is its.
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
   // The main window creates the settings dialog right after its own start-up;
   // the first resize comes when the window is shown, after both exist.
   TForm1 Form1;
+  if (Tempo.Tempo) Form1.NastavTempo(*Tempo.Tempo);
   // Centred at its design size first, so that a desktop that cannot maximize
   // it still shows it in the middle of the screen.
   if (const QScreen* Obrazovka = QGuiApplication::primaryScreen()) {

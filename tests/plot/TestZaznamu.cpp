@@ -363,5 +363,24 @@ TEST(ZaznamLetu, PametDlouhehoLetu) {
   EXPECT_LT(graf.Zaznam().Bajtu(), 26'000'000u);
 }
 
+// A change to a shorter interval during the flight makes room for the rest
+// of it at once: no later step moves the record (a copy of hundreds of
+// thousands of steps inside one frame of a paced flight).
+TEST(ZaznamLetu, ZmenaIntervaluPredemMisto) {
+  TLet let;
+  TNulovePlatno platno;
+  TGraf graf(let, platno);
+  scenare::PripravGraf(graf);
+  const TKrokLetu* Po = nullptr;
+  bool Presunut = false;
+  ProletetPlan(let, scenare::Plan({}, 100, {{1000, ZmenaIntervalu, 10}}), INT32_MAX, [&] {
+    if (let.PocetKroku == 1001) Po = graf.Zaznam().Kroky().data();
+    if (let.PocetKroku > 1001 && graf.Zaznam().Kroky().data() != Po) Presunut = true;
+  });
+  ASSERT_GE(let.PocetKroku, 1000 + 520000);  // to the time limit
+  EXPECT_FALSE(Presunut);
+  EXPECT_LE(graf.Zaznam().Kroky().capacity(), static_cast<std::size_t>(let.PocetKroku) + 3);
+}
+
 }  // namespace
 }  // namespace oblakar::testy

@@ -20,9 +20,18 @@ inline QSize VelikostOkna(const TForm1& Okno, QSize Klient) {
   return Klient + QSize(0, Okno.Nabidka()->sizeHint().height());
 }
 
+/// Answers the question before an unsaved flight is discarded with
+/// "Zahodit", as the window went on before it asked; the tests of the
+/// question give their own answers.
+inline void ZahazujBezOtazky(TForm1& Okno) {
+  Okno.ZeptejSe = [] { return TForm1::TOdpoved::Zahodit; };
+}
+
 /// Shows the window with a client area of Klient and makes it active; false
-/// when the platform does not expose, activate or size it in time.
+/// when the platform does not expose, activate or size it in time. An
+/// unsaved flight is discarded without a question (ZahazujBezOtazky).
 [[nodiscard]] inline bool UkazOkno(TForm1& Okno, QSize Klient) {
+  ZahazujBezOtazky(Okno);
   Okno.resize(VelikostOkna(Okno, Klient));
   Okno.show();
   if (!QTest::qWaitForWindowExposed(&Okno)) return false;

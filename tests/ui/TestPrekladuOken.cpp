@@ -148,6 +148,7 @@ class TestPrekladuOken : public QObject {
   void Otevri(TJazyk Jazyk, QSize Klient) {
     QVERIFY(oblakar::NastavJazyk(Jazyk));
     Okno = std::make_unique<TForm1>();
+    Okno->ZeptejSe = [] { return TForm1::TOdpoved::Zahodit; };
     // An empty size: the smallest the window takes.
     Okno->resize(Klient.isValid() ? Klient + QSize(0, Okno->Nabidka()->sizeHint().height())
                                   : QSize(1, 1));

@@ -49,6 +49,7 @@ struct TOkno {
   TOkno() {
     Okno->Upozorni = [this](const QString&, const QString& Text) { Zpravy << Text; };
     Okno->VyberSoubor = [](TForm1::TVolbaSouboru) { return QString(); };
+    Okno->ZeptejSe = [] { return TForm1::TOdpoved::Zahodit; };
     Okno->resize(Velikost + QSize(0, Okno->Nabidka()->sizeHint().height()));
     Okno->show();
     if (!QTest::qWaitForWindowExposed(Okno.get())) qFatal("window not exposed");

@@ -217,16 +217,23 @@ class TestStavu : public QObject {
     QTest::addColumn<QString>("Interval");
     QTest::addColumn<int>("Tiku");
     QTest::addColumn<QString>("Cas");
-    QTest::newRow("50 steps of 0.1 s") << "100" << 1 << "    5.0";
-    QTest::newRow("3 ticks of 50 steps of 0.1 s") << "100" << 3 << "   15.0";
-    QTest::newRow("50 steps of 0.01 s") << "10" << 1 << "    0.5";
-    QTest::newRow("50 steps of 0.2 s") << "200" << 1 << "   10.0";
+    QTest::addColumn<QString>("Nula");
+    QTest::newRow("50 steps of 0.1 s") << "100" << 1 << "    5.0"
+                                       << "    0.0";
+    QTest::newRow("3 ticks of 50 steps of 0.1 s") << "100" << 3 << "   15.0"
+                                                  << "    0.0";
+    // Below 100 ms two decimals, so that every step shows.
+    QTest::newRow("50 steps of 0.01 s") << "10" << 1 << "   0.50"
+                                        << "   0.00";
+    QTest::newRow("50 steps of 0.2 s") << "200" << 1 << "   10.0"
+                                       << "    0.0";
   }
 
   void CasPoTiku() {
     QFETCH(QString, Interval);
     QFETCH(int, Tiku);
     QFETCH(QString, Cas);
+    QFETCH(QString, Nula);
     NovyLet();
     QCOMPARE(this->Cas(), QStringLiteral("    0.0"));
     Napis(Prvek<QSpinBox>("SpinEditInterval"), Interval);
@@ -234,7 +241,7 @@ class TestStavu : public QObject {
     QCOMPARE(this->Cas(), Cas);
     // A new flight starts the clock again.
     NovyLet();
-    QCOMPARE(this->Cas(), QStringLiteral("    0.0"));
+    QCOMPARE(this->Cas(), Nula);
   }
 
   // The time and the state follow the temperature in the read-outs' row,

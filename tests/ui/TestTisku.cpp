@@ -188,6 +188,21 @@ class TestTisku : public QObject {
     for (const QString& s : Nema) QVERIFY2(!t.contains(s), qPrintable(s + "\n---\n" + t));
   }
 
+  // The page's plot carries the interventions' marks as the window shows
+  // them, one label each; an interval change has none, nor a flight without
+  // interventions.
+  void ZnackyNaStrance() {
+    TPlanLetu p = scenare::VypusteniAOdhod();
+    p.Zasahy.insert(p.Zasahy.begin() + 1, {25000, TDruhZasahu::ZmenaIntervalu, 50});
+    const QString c = Cesta(QStringLiteral("znacky.pdf"));
+    Zapis(c, PdfLetu(Prolet(p), Den));
+    const QString t = Text(c);
+    QCOMPARE(t.count(QString::fromUtf8("−10 % H₂")), 1);
+    QCOMPARE(t.count(QString::fromUtf8("−150 kg")), 1);
+    Zapis(c, PdfLetu(Prolet(scenare::VychoziLet()), Den));
+    QVERIFY(!Text(c).contains(QString::fromUtf8("−")));
+  }
+
   // A journal longer than the page: as many records as fit, and how many more.
   void DlouhyDenik_data() {
     QTest::addColumn<int>("Zaznamu");
