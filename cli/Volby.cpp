@@ -1,5 +1,7 @@
 #include "cli/Volby.h"
 
+#include "cli/Serie.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <algorithm>
@@ -120,6 +122,9 @@ constexpr TPopisVolby PopisyVoleb[] = {
     {"rozmer", QT_TRANSLATE_NOOP("Volby", "ŠxV")},
     {"let", QT_TRANSLATE_NOOP("Volby", "SOUBOR")},
     {"uloz-let", QT_TRANSLATE_NOOP("Volby", "SOUBOR")},
+    {"porovnat", QT_TRANSLATE_NOOP("Volby", "SOUBOR")},
+    {"serie", QT_TRANSLATE_NOOP("Volby", "PARAM=OD:DO:POČET")},
+    {"vlakna", "N"},
     {"jazyk", QT_TRANSLATE_NOOP("Volby", "KÓD")},
     {"help", nullptr},
     {"version", nullptr},
@@ -410,6 +415,8 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
                          .arg(QLatin1StringView(volba)));
   }
 
+  if (const QString e = RozeberPorovnaniASerii(p, v); !e.isEmpty()) return chyba(e);
+
   v.Napoveda = p.isSet("help");
   v.Verze = !v.Napoveda && p.isSet("version");
   if (v.Napoveda || v.Verze) {
@@ -463,6 +470,25 @@ QString Napoveda() {
       "                          aspoň počet kroků souboru. Jinak, i u poškozeného\n"
       "                          souboru, skončí kódem 2.\n"
       "  --uloz-let SOUBOR       zapíše proletěný let do souboru letu (i bez --let)\n"
+      "  --porovnat SOUBOR       jen s --obrazek: nakreslí pod let i let ze souboru\n"
+      "                          (proletěný do konce) jako porovnání, jako okno;\n"
+      "                          lze zadat až čtyřikrát\n"
+      "\n"
+      "Série letů (místo jednoho letu tabulka CSV, jeden řádek na let):\n"
+      "  --serie PARAM=OD:DO:POČET\n"
+      "                          proletí POČET letů (1 až 10000), PARAM rovnoměrně\n"
+      "                          od OD do DO, vše ostatní z voleb nebo z --let;\n"
+      "                          PARAM je objem, max-objem, hmotnost, tlak,\n"
+      "                          interval, krokN (krok N-tého zásahu) nebo podilN\n"
+      "                          (podíl N-tého odhozu či vypuštění, 0 až 1)\n"
+      "  --vlakna N              jen se --serie: počet vláken (1 až 1024, výchozí\n"
+      "                          všechna jádra); výstup je na něm nezávislý\n"
+      "                          Sloupce: hodnota, vrchol, cas_vrcholu, strop (prázdný,\n"
+      "                          když se balón nevznáší), rychlost_max, rychlost_min\n"
+      "                          a stav na konci zapsaný jako v --souhrn: kroky, cas,\n"
+      "                          vyska, rychlost, zrychleni, objem, objem0, teplota,\n"
+      "                          tlak, zatez, hmotnost, konec. Let, který skončí\n"
+      "                          chybou výpočtu, je řádek s konec chyba (kód 3).\n"
       "\n"
       "Průběh a výstup:\n"
       "  --kroky N               zastaví let po N krocích (N od 0), i když let trvá\n"

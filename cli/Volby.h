@@ -11,6 +11,7 @@
 #include "model/Let.h"
 #include "model/Plan.h"
 #include "preklad/Argumenty.h"
+#include "serie/Serie.h"
 
 namespace oblakar::cli {
 
@@ -45,6 +46,11 @@ struct TVolby {
   /// plan's interventions continue it), and one to write the flight into.
   QString Let;
   QString UlozLet;
+  /// Flight files drawn under the flight in the image (at most four).
+  QStringList Porovnat;
+  /// A series of flights instead of one, on Vlakna threads (0: every core).
+  std::optional<TSerie> Serie;
+  unsigned Vlakna = 0;
   bool Napoveda = false;
   bool Verze = false;
 };

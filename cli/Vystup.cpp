@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/Serie.h"
 #include "plot/NulovePlatno.h"
 #include "plot/ObrazovePlatno.h"
 #include "plot/Pas.h"
@@ -240,6 +241,7 @@ QJsonObject Souhrn(const TLet& l, const TGraf& g) {
 }
 
 int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
+  if (Volby.Serie) return ProletetSerii(Volby, Vystup, Chyby);
   // The flight file first: a bad one, or interventions that would not
   // continue its flight, make a malformed call with nothing written.
   std::optional<TSouborLetu> soubor;
@@ -289,6 +291,7 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   TGraf graf(let, platno);
   graf.Geometrie(rozmer.Sirka, rozmer.Vyska, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   graf.Dilky();
+  if (!NactiPorovnani(Volby, graf, Chyby)) return KodChybneVolani;
 
   // With an image nothing is written until the image is: running out of
   // memory on the way then leaves the output empty, not cut short.
@@ -301,6 +304,12 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   // A new flight, as the window starts one; its interventions are made live
   // between steps, as by the window's buttons.
   graf.VychoziRozsahy();
+  if (!graf.Porovnani.empty()) {
+    // The comparisons' legend reads the flight's set-up, as the window's
+    // does after a new flight.
+    let.Parametry = soubor ? soubor->Parametry : Volby.Plan.Parametry;
+    let.IntervalStartu = soubor ? soubor->IntervalStartu : Volby.Plan.Interval;
+  }
   graf.Osy();
   bool posledniVypsan = true;
   const auto radek = [&] {

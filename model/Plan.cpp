@@ -4,6 +4,10 @@
 
 namespace oblakar {
 void Proved(TLet& Let, const TPlanovanyZasah& z) {
+  if (z.Zaznam) {
+    Let.ProvedZaznam({z.Druh, z.Hodnota, Let.PocetKroku});
+    return;
+  }
   switch (z.Druh) {
     case TDruhZasahu::Odhod:
       Let.PodilOdhozu = z.Hodnota;

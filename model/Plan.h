@@ -15,6 +15,10 @@ struct TPlanovanyZasah {
   std::int32_t Krok = 0;
   TDruhZasahu Druh = TDruhZasahu::Odhod;
   double Hodnota = 0;  ///< share of ballast or volume, or the interval in ms
+  /// A journal record as a flight file holds it (a drop's Hodnota is then
+  /// the mass dropped): made as the record, so a saved flight flies again
+  /// bit for bit.
+  bool Zaznam = false;
 };
 
 /// A whole flight as set up before it starts.
