@@ -352,6 +352,7 @@ QImage TForm1::ObrazLetu(bool* ChybiPismo) const {
   graf.Geometrie(w, h, VyskaPanelu1, VyskaPanelu2);
   graf.Dilky();
   graf.VychoziRozsahy();
+  graf.Porovnani = Graf.Porovnani;
   oblakar::VlozDoLetu(let, oblakar::ZLetu(Let));
   graf.Prekresli();
   if (ChybiPismo) *ChybiPismo = platno.ChybelZnak();

@@ -25,6 +25,7 @@
 #include "ui/CiselnePole.h"
 #include "ui/Formaty.h"
 #include "ui/KurzorGrafu.h"
+#include "ui/PorovnaniOkna.h"
 #include "ui/Popisek.h"
 #include "ui/Tisk.h"
 #include "ui/Udaj.h"
@@ -195,6 +196,9 @@ void TForm1::VytvorNabidku() {
   MenuSoubor_ = Nabidka_->addMenu(tr("Sou&bor"));
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
   VytvorNabidkuSouboru();
+  MenuSoubor_->addSeparator();
+  Porovnani_ = new TPorovnaniOkna(*this);
+  Porovnani_->PridejDoNabidky(MenuSoubor_);
   MenuSoubor_->addSeparator();
   Tisk_ = new TTiskOkna(this, Let);
   Tisk_->PridejDoNabidky(MenuSoubor_);
@@ -377,6 +381,7 @@ void TForm1::NovyClick() {
     return;
   }
   const TParametry p{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
+  Porovnani_->PredNovymLetem();
   Rizeni_.NovyLet(p);
 
   NastavUdaj(EditVyska, QStringLiteral("0"));

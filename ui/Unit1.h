@@ -26,6 +26,7 @@ class QSpinBox;
 class QTimer;
 class TForm2;
 class TKurzorGrafu;
+class TPorovnaniOkna;
 class TTiskOkna;
 
 class TForm1 : public QWidget {
@@ -72,6 +73,8 @@ class TForm1 : public QWidget {
   TTiskOkna* Tisk() const { return Tisk_; }
   /// The cursor read-out over the plot.
   TKurzorGrafu& Kurzor() const { return *Kurzor_; }
+  /// The comparison flights' items and the series (ui/PorovnaniOkna.h).
+  TPorovnaniOkna& Porovnani() const { return *Porovnani_; }
 
   // Handlers.
   void Inicializuj();
@@ -208,4 +211,5 @@ class TForm1 : public QWidget {
   QWidget* OModelu = nullptr;
   TForm2* Form2_ = nullptr;
   TKurzorGrafu* Kurzor_ = nullptr;
+  TPorovnaniOkna* Porovnani_ = nullptr;
 };

@@ -82,6 +82,25 @@ TZadani RozeberZadani(int argc, const char* const* argv) {
       continue;
     }
     if (a.substr(0, 8) == "--jazyk=") continue;
+    if (a == "--porovnat" || a.substr(0, 11) == "--porovnat=") {
+      const bool rovno = a.size() > 10;
+      if (!rovno && i + 1 == argc) {
+        z.Chyba = QCoreApplication::translate("Zadani", "u volby %1 chybí hodnota").arg(text(i));
+        break;
+      }
+      const char* jmeno = rovno ? argv[i] + 11 : argv[++i];
+      if (jmeno[0] == '\0') {
+        z.Chyba = QCoreApplication::translate("Volby", "volba --porovnat potřebuje název souboru");
+        break;
+      }
+      z.Porovnat << QFile::decodeName(jmeno);
+      if (z.Porovnat.size() > 4) {
+        z.Chyba =
+            QCoreApplication::translate("Volby", "volbu --porovnat lze zadat nejvýš %1krát").arg(4);
+        break;
+      }
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       z.Napoveda = true;
       continue;
@@ -116,6 +135,7 @@ TZadani RozeberZadani(int argc, const char* const* argv) {
   if (!z.Chyba.isEmpty()) {
     z.Napoveda = z.Verze = false;
     z.Soubor.clear();
+    z.Porovnat.clear();
     z.ProQt.clear();
   } else if (z.Napoveda) {
     z.Verze = false;
@@ -131,6 +151,9 @@ QString NapovedaOkna() {
       "(*.oblakar, jak ho okno ukládá) v něm otevře uložený let.\n"
       "\n"
       "  --jazyk KÓD     jazyk textů okna, cs nebo en (výchozí podle systému)\n"
+      "  --porovnat SOUBOR\n"
+      "                  nakreslí pod let i let ze SOUBORU jako porovnání; lze\n"
+      "                  zadat až čtyřikrát\n"
       "  -h, --help      vypíše tuto nápovědu a skončí\n"
       "  --version       vypíše verzi a skončí\n"
       "  --              další argument je SOUBOR, i když začíná „-“\n"
