@@ -21,8 +21,6 @@ namespace {
 
 constexpr unsigned NejviceVlaken = 1024;
 
-QString T(const char* Text) { return QCoreApplication::translate("Volby", Text); }
-
 /// A value as the summary's JSON writes it.
 QByteArray JakoJson(const QJsonValue& Hodnota) {
   const QByteArray a = QJsonDocument(QJsonArray{Hodnota}).toJson(QJsonDocument::Compact);
@@ -31,9 +29,9 @@ QByteArray JakoJson(const QJsonValue& Hodnota) {
 
 /// The state fields of a flight's summary, in its order; the summary itself
 /// formats them, so a row reads as --souhrn gives that flight.
-constexpr const char* PoleStavu[] = {"kroky",  "cas",    "vyska",   "rychlost",
-                                     "zrychleni", "objem", "objem0", "teplota",
-                                     "tlak",   "zatez",  "hmotnost", "konec"};
+constexpr const char* PoleStavu[] = {"kroky",     "cas",   "vyska",    "rychlost",
+                                     "zrychleni", "objem", "objem0",   "teplota",
+                                     "tlak",      "zatez", "hmotnost", "konec"};
 
 QByteArray RadekSerie(const TVysledekLetu& r) {
   QByteArray t;
@@ -57,7 +55,9 @@ QByteArray RadekSerie(const TVysledekLetu& r) {
 }  // namespace
 
 std::optional<TSerie> SerieZTextu(const QString& Text, QString& Chyba) {
-  const QString tvar = T("hodnota %1 volby --serie nemá tvar PARAM=OD:DO:POČET").arg(Text);
+  const QString tvar =
+      QCoreApplication::translate("Volby", "hodnota %1 volby --serie nemá tvar PARAM=OD:DO:POČET")
+          .arg(Text);
   const qsizetype rovno = Text.indexOf('=');
   const QStringList meze = Text.mid(rovno + 1).split(':');
   if (rovno < 0 || meze.size() != 3) {
@@ -71,7 +71,9 @@ std::optional<TSerie> SerieZTextu(const QString& Text, QString& Chyba) {
     if (!jmeno.startsWith(z) || jmeno == z) continue;
     const auto n = CeleCislo(jmeno.mid(z.size()).toStdString());
     if (!n || *n < 1) {
-      Chyba = T("zásah parametru %1 volby --serie musí být číslo od 1").arg(jmeno);
+      Chyba = QCoreApplication::translate("Volby",
+                                          "zásah parametru %1 volby --serie musí být číslo od 1")
+                  .arg(jmeno);
       return std::nullopt;
     }
     s.Zasah = static_cast<std::size_t>(*n - 1);
@@ -79,8 +81,10 @@ std::optional<TSerie> SerieZTextu(const QString& Text, QString& Chyba) {
   }
   const auto velicina = VelicinaZeJmena(jmeno.toStdString());
   if (!velicina) {
-    Chyba = T("neznámý parametr %1 volby --serie (objem, max-objem, hmotnost, tlak, interval, "
-              "krokN, podilN)")
+    Chyba = QCoreApplication::translate(
+                "Volby",
+                "neznámý parametr %1 volby --serie (objem, max-objem, hmotnost, tlak, interval, "
+                "krokN, podilN)")
                 .arg(Text.left(rovno));
     return std::nullopt;
   }
@@ -91,14 +95,17 @@ std::optional<TSerie> SerieZTextu(const QString& Text, QString& Chyba) {
     if (s.Velicina == TVelicinaSerie::Podil) {
       const auto x = Podil(h);
       if (!x) {
-        Chyba = T("hodnota %1 volby --serie: %2 není podíl od 0 do 1").arg(Text, meze[i]);
+        Chyba = QCoreApplication::translate("Volby",
+                                            "hodnota %1 volby --serie: %2 není podíl od 0 do 1")
+                    .arg(Text, meze[i]);
         return std::nullopt;
       }
       *konce[i] = *x;
     } else {
       const auto x = CeleCislo(h);
       if (!x) {
-        Chyba = T("hodnota %1 volby --serie: %2 není celé číslo").arg(Text, meze[i]);
+        Chyba = QCoreApplication::translate("Volby", "hodnota %1 volby --serie: %2 není celé číslo")
+                    .arg(Text, meze[i]);
         return std::nullopt;
       }
       *konce[i] = *x;
@@ -106,7 +113,8 @@ std::optional<TSerie> SerieZTextu(const QString& Text, QString& Chyba) {
   }
   const auto pocet = CeleCislo(meze[2].toStdString());
   if (!pocet || *pocet < 1 || *pocet > NejvicLetuSerie) {
-    Chyba = T("hodnota %1 volby --serie: počet letů %2 není celé číslo od 1 do %3")
+    Chyba = QCoreApplication::translate(
+                "Volby", "hodnota %1 volby --serie: počet letů %2 není celé číslo od 1 do %3")
                 .arg(Text, meze[2])
                 .arg(NejvicLetuSerie);
     return std::nullopt;
@@ -117,18 +125,23 @@ std::optional<TSerie> SerieZTextu(const QString& Text, QString& Chyba) {
 
 QString RozeberPorovnaniASerii(const QCommandLineParser& p, TVolby& v) {
   if (p.isSet("porovnat")) {
-    if (v.Obrazek.isEmpty()) return T("volba --porovnat platí jen s volbou --obrazek");
+    if (v.Obrazek.isEmpty())
+      return QCoreApplication::translate("Volby", "volba --porovnat platí jen s volbou --obrazek");
     v.Porovnat = p.values("porovnat");
     if (v.Porovnat.size() > static_cast<qsizetype>(NejvicPorovnani))
-      return T("volbu --porovnat lze zadat nejvýš %1krát").arg(NejvicPorovnani);
+      return QCoreApplication::translate("Volby", "volbu --porovnat lze zadat nejvýš %1krát")
+          .arg(NejvicPorovnani);
     for (const QString& s : v.Porovnat)
-      if (s.isEmpty()) return T("volba --porovnat potřebuje název souboru");
+      if (s.isEmpty())
+        return QCoreApplication::translate("Volby", "volba --porovnat potřebuje název souboru");
   }
   if (p.isSet("vlakna")) {
-    if (!p.isSet("serie")) return T("volba --vlakna platí jen s volbou --serie");
+    if (!p.isSet("serie"))
+      return QCoreApplication::translate("Volby", "volba --vlakna platí jen s volbou --serie");
     const auto n = CeleCislo(p.value("vlakna").toStdString());
     if (!n || *n < 1 || static_cast<unsigned>(*n) > NejviceVlaken)
-      return T("hodnota %1 volby --vlakna není celé číslo od 1 do %2")
+      return QCoreApplication::translate("Volby",
+                                         "hodnota %1 volby --vlakna není celé číslo od 1 do %2")
           .arg(p.value("vlakna"))
           .arg(NejviceVlaken);
     v.Vlakna = static_cast<unsigned>(*n);
@@ -136,15 +149,18 @@ QString RozeberPorovnaniASerii(const QCommandLineParser& p, TVolby& v) {
   if (p.isSet("serie")) {
     for (const char* jina : {"obrazek", "souhrn", "kazdy", "uloz-let"})
       if (p.isSet(jina))
-        return T("volbu --%1 nelze použít s volbou --serie").arg(QLatin1StringView(jina));
-    if (p.values("serie").size() > 1) return T("volbu --serie lze zadat jen jednou");
+        return QCoreApplication::translate("Volby", "volbu --%1 nelze použít s volbou --serie")
+            .arg(QLatin1StringView(jina));
+    if (p.values("serie").size() > 1)
+      return QCoreApplication::translate("Volby", "volbu --serie lze zadat jen jednou");
     QString chyba;
     v.Serie = SerieZTextu(p.value("serie"), chyba);
     if (!v.Serie) return chyba;
     // The limits against the plan; one from a file is checked once it is read.
     if (v.Let.isEmpty())
       if (const std::string e = ChybaSerie(*v.Serie, v.Plan); !e.empty())
-        return T("volba --serie: %1").arg(QString::fromStdString(e));
+        return QCoreApplication::translate("Volby", "volba --serie: %1")
+            .arg(QString::fromStdString(e));
   }
   return {};
 }
@@ -185,7 +201,9 @@ int ProletetSerii(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
     }
     plan = std::move(zeSouboru);
     if (const std::string e = ChybaSerie(*Volby.Serie, plan); !e.empty()) {
-      Zprava(Chyby, T("volba --serie: %1").arg(QString::fromStdString(e)));
+      Zprava(
+          Chyby,
+          QCoreApplication::translate("Volby", "volba --serie: %1").arg(QString::fromStdString(e)));
       return KodChybneVolani;
     }
   }

@@ -618,6 +618,49 @@
         <source>m³</source>
         <translation>m³</translation>
     </message>
+    <message>
+        <source>let</source>
+        <translation>flight</translation>
+    </message>
+</context>
+<context>
+    <name>TPorovnaniOkna</name>
+    <message>
+        <source>Po&amp;rovnat s letem…</source>
+        <translation>Compa&amp;re with flight…</translation>
+    </message>
+    <message>
+        <source>&amp;Ponechat let pro porovnání</source>
+        <translation>&amp;Keep flight for comparison</translation>
+    </message>
+    <message>
+        <source>O&amp;debrat porovnání</source>
+        <translation>Re&amp;move comparison</translation>
+    </message>
+    <message>
+        <source>Série &amp;letů…</source>
+        <translation>Series of fli&amp;ghts…</translation>
+    </message>
+    <message>
+        <source>Let nejde porovnat</source>
+        <translation>The flight cannot be compared</translation>
+    </message>
+    <message>
+        <source>Porovnávat lze nejvýš %1 lety najednou. Nejdřív některé porovnání odeberte (Soubor, Odebrat porovnání).</source>
+        <translation>At most %1 flights can be compared at once. Remove a comparison first (File, Remove comparison).</translation>
+    </message>
+    <message>
+        <source>let %1</source>
+        <translation>flight %1</translation>
+    </message>
+    <message>
+        <source>série %1</source>
+        <translation>series %1</translation>
+    </message>
+    <message>
+        <source>Odebrat &amp;všechna</source>
+        <translation>Remove &amp;all</translation>
+    </message>
 </context>
 <context>
     <name>TSouborLetu</name>
@@ -1157,6 +1200,25 @@ Soubor letu (*.oblakar, jak ho ukládá okno):
                           aspoň počet kroků souboru. Jinak, i u poškozeného
                           souboru, skončí kódem 2.
   --uloz-let SOUBOR       zapíše proletěný let do souboru letu (i bez --let)
+  --porovnat SOUBOR       jen s --obrazek: nakreslí pod let i let ze souboru
+                          (proletěný do konce) jako porovnání, jako okno;
+                          lze zadat až čtyřikrát
+
+Série letů (místo jednoho letu tabulka CSV, jeden řádek na let):
+  --serie PARAM=OD:DO:POČET
+                          proletí POČET letů (1 až 10000), PARAM rovnoměrně
+                          od OD do DO, vše ostatní z voleb nebo z --let;
+                          PARAM je objem, max-objem, hmotnost, tlak,
+                          interval, krokN (krok N-tého zásahu) nebo podilN
+                          (podíl N-tého odhozu či vypuštění, 0 až 1)
+  --vlakna N              jen se --serie: počet vláken (1 až 1024, výchozí
+                          všechna jádra); výstup je na něm nezávislý
+                          Sloupce: hodnota, vrchol, cas_vrcholu, strop (prázdný,
+                          když se balón nevznáší), rychlost_max, rychlost_min
+                          a stav na konci zapsaný jako v --souhrn: kroky, cas,
+                          vyska, rychlost, zrychleni, objem, objem0, teplota,
+                          tlak, zatez, hmotnost, konec. Let, který skončí
+                          chybou výpočtu, je řádek s konec chyba (kód 3).
 
 Průběh a výstup:
   --kroky N               zastaví let po N krocích (N od 0), i když let trvá
@@ -1237,6 +1299,28 @@ Flight file (*.oblakar, as the window saves it):
                           damaged file, it ends with code 2.
   --uloz-let FILE         writes the flown flight into a flight file (also
                           without --let)
+  --porovnat FILE         only with --obrazek: also draws the flight of the file
+                          (flown to its end) under the flight as a comparison,
+                          as the window does; may be given up to four times
+
+A series of flights (a CSV table instead of one flight, one row per flight):
+  --serie PARAM=FROM:TO:COUNT
+                          flies COUNT flights (1 to 10000), PARAM evenly from
+                          FROM to TO, all else from the options or from --let;
+                          PARAM is objem, max-objem, hmotnost, tlak,
+                          interval, krokN (the step of the N-th intervention)
+                          or podilN (the share of the N-th drop or release,
+                          0 to 1)
+  --vlakna N              only with --serie: the number of threads (1 to
+                          1024, default all cores); the output does not
+                          depend on it
+                          Columns: hodnota, vrchol, cas_vrcholu, strop (empty
+                          when the balloon does not float), rychlost_max,
+                          rychlost_min and the state at the end written as by
+                          --souhrn: kroky, cas, vyska, rychlost, zrychleni,
+                          objem, objem0, teplota, tlak, zatez, hmotnost,
+                          konec. A flight that ends in a numerical failure is
+                          a row with konec chyba (code 3).
 
 Course and output:
   --kroky N               stops the flight after N steps (N from 0), even if it
@@ -1282,6 +1366,66 @@ bytes that are not UTF-8 are written in it as \n, \t, \e, \xHH or \u{HHHH}.
 A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
 is written whole by then.
 </translation>
+    </message>
+    <message>
+        <source>PARAM=OD:DO:POČET</source>
+        <translation>PARAM=FROM:TO:COUNT</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby --serie nemá tvar PARAM=OD:DO:POČET</source>
+        <translation>value %1 of option --serie is not of the form PARAM=FROM:TO:COUNT</translation>
+    </message>
+    <message>
+        <source>zásah parametru %1 volby --serie musí být číslo od 1</source>
+        <translation>the intervention of parameter %1 of option --serie must be a number from 1</translation>
+    </message>
+    <message>
+        <source>neznámý parametr %1 volby --serie (objem, max-objem, hmotnost, tlak, interval, krokN, podilN)</source>
+        <translation>unknown parameter %1 of option --serie (objem, max-objem, hmotnost, tlak, interval, krokN, podilN)</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby --serie: %2 není podíl od 0 do 1</source>
+        <translation>value %1 of option --serie: %2 is not a share from 0 to 1</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby --serie: %2 není celé číslo</source>
+        <translation>value %1 of option --serie: %2 is not an integer</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby --serie: počet letů %2 není celé číslo od 1 do %3</source>
+        <translation>value %1 of option --serie: the number of flights %2 is not an integer from 1 to %3</translation>
+    </message>
+    <message>
+        <source>volba --porovnat platí jen s volbou --obrazek</source>
+        <translation>option --porovnat applies only with option --obrazek</translation>
+    </message>
+    <message>
+        <source>volbu --porovnat lze zadat nejvýš %1krát</source>
+        <translation>option --porovnat may be given at most %1 times</translation>
+    </message>
+    <message>
+        <source>volba --porovnat potřebuje název souboru</source>
+        <translation>option --porovnat needs a file name</translation>
+    </message>
+    <message>
+        <source>volba --vlakna platí jen s volbou --serie</source>
+        <translation>option --vlakna applies only with option --serie</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby --vlakna není celé číslo od 1 do %2</source>
+        <translation>value %1 of option --vlakna is not an integer from 1 to %2</translation>
+    </message>
+    <message>
+        <source>volbu --%1 nelze použít s volbou --serie</source>
+        <translation>option --%1 cannot be used with option --serie</translation>
+    </message>
+    <message>
+        <source>volbu --serie lze zadat jen jednou</source>
+        <translation>option --serie may be given only once</translation>
+    </message>
+    <message>
+        <source>volba --serie: %1</source>
+        <translation>option --serie: %1</translation>
     </message>
 </context>
 <context>
@@ -1682,6 +1826,9 @@ Otevře okno simulátoru svislého letu vodíkového balónu; se SOUBOREM letu
 (*.oblakar, jak ho okno ukládá) v něm otevře uložený let.
 
   --jazyk KÓD     jazyk textů okna, cs nebo en (výchozí podle systému)
+  --porovnat SOUBOR
+                  nakreslí pod let i let ze SOUBORU jako porovnání; lze
+                  zadat až čtyřikrát
   -h, --help      vypíše tuto nápovědu a skončí
   --version       vypíše verzi a skončí
   --              další argument je SOUBOR, i když začíná „-“
@@ -1704,6 +1851,9 @@ with a flight FILE (*.oblakar, as the window saves it), opens that flight.
 
   --jazyk CODE    language of the window&apos;s texts, cs or en (default: the
                   system&apos;s)
+  --porovnat FILE
+                  also draws the flight of FILE under the flight as a
+                  comparison; may be given up to four times
   -h, --help      prints this help and exits
   --version       prints the version and exits
   --              the next argument is the FILE, even if it starts with “-”

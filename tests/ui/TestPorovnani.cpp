@@ -98,7 +98,8 @@ class TestPorovnani : public QObject {
   QString Let(const QString& Jmeno, QStringList Volby) {
     const QString c = Cesta(Jmeno + ".oblakar");
     if (!QFile::exists(c)) {
-      Volby << "--souhrn" << "--uloz-let" << c;
+      Volby << "--souhrn"
+            << "--uloz-let" << c;
       if (Bezec(Volby) != 0) qFatal("no flight file");
     }
     return c;
@@ -135,8 +136,9 @@ class TestPorovnani : public QObject {
         {"objem30000", {"--objem", "30000"}},
         {"odhod", {"--odhod", "10000:0.3", "--vypust", "25000:0.05"}}};
     TOkno o;
-    QStringList argumenty{"--objem", QString::number(Objem), "--max-objem",
-                          QString::number(ObjemMax), "--kroky", QString::number(Kroku)};
+    QStringList argumenty{"--objem",     QString::number(Objem),
+                          "--max-objem", QString::number(ObjemMax),
+                          "--kroky",     QString::number(Kroku)};
     for (const QString& p : Porovnani) {
       const QString c = Let(p, volby[p]);
       QVERIFY(o->Porovnani().PridejSoubor(c));
@@ -159,8 +161,8 @@ class TestPorovnani : public QObject {
                0);
       const QImage okno = Rgb(o->Platno.Obraz());
       QCOMPARE(okno.size(), QSize(klient.width(), klient.height() - 140));
-      QVERIFY2(okno == Rgb(QImage(png)), qPrintable(QStringLiteral("%1x%2").arg(klient.width())
-                                                        .arg(klient.height())));
+      QVERIFY2(okno == Rgb(QImage(png)),
+               qPrintable(QStringLiteral("%1x%2").arg(klient.width()).arg(klient.height())));
       // The exported PNG is the same band.
       QVERIFY(Rgb(o->ObrazLetu()) == okno);
     }
@@ -173,7 +175,7 @@ class TestPorovnani : public QObject {
     QVERIFY(Pixelu(o->Platno.Obraz(), QColor(z.R, z.G, z.B)) < ztlumenych - 100);
     const QString sam = Cesta("sam.png");
     QCOMPARE(Bezec(QStringList(argumenty.mid(0, 6)) << "--obrazek" << sam << "--rozmer"
-                                                      << "1237x815"),
+                                                    << "1237x815"),
              0);
     QVERIFY(Rgb(o->Platno.Obraz()) == Rgb(QImage(sam)));
   }
