@@ -1,7 +1,5 @@
 #include "cli/Volby.h"
 
-#include "cli/Serie.h"
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "cli/Serie.h"
 
 namespace oblakar::cli {
 

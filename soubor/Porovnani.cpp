@@ -26,8 +26,7 @@ TPlanLetu PlanLetu(const TLet& Let) {
   return p;
 }
 
-TPorovnavanyLet ProletetPorovnani(std::string Nazev, const TPlanLetu& Plan,
-                                  std::int32_t MaxKroku) {
+TPorovnavanyLet ProletetPorovnani(std::string Nazev, const TPlanLetu& Plan, std::int32_t MaxKroku) {
   // The record does not depend on the plot's size: the runner's default.
   TLet let;
   TNulovePlatno platno;
@@ -45,9 +44,9 @@ TPorovnavanyLet ProletetPorovnani(std::string Nazev, const TPlanLetu& Plan,
 TCteniPorovnani OtevriPorovnani(const QString& Cesta) {
   TCteniLetu cteni = OtevriLet(Cesta);
   if (!cteni.Let) return {std::nullopt, cteni.Chyba};
-  return {ProletetPorovnani(QFileInfo(Cesta).completeBaseName().toStdString(),
-                            PlanSouboru(*cteni.Let)),
-          {}};
+  return {
+      ProletetPorovnani(QFileInfo(Cesta).completeBaseName().toStdString(), PlanSouboru(*cteni.Let)),
+      {}};
 }
 
 }  // namespace oblakar

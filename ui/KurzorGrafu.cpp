@@ -98,7 +98,8 @@ QSize TKurzorGrafu::VelikostRamecku() const {
   // Wide enough for the widest values a flight gives, so the box keeps its
   // size while the cursor moves.
   const int hodnoty = std::max(sirka(Hodnoty()), m.horizontalAdvance(QStringLiteral("-00000.00")));
-  const int porovnani = static_cast<int>(std::min(Graf_.Porovnani.size(), oblakar::NejvicPorovnani));
+  const int porovnani =
+      static_cast<int>(std::min(Graf_.Porovnani.size(), oblakar::NejvicPorovnani));
   // A column per comparison, under a row of their names.
   return {2 * Odsazeni + sirka(Nazvy()) + (1 + porovnani) * (MeziSloupci + hodnoty) + MeziSloupci +
               sirka(Jednotky()),
@@ -142,8 +143,7 @@ void TKurzorGrafu::Kresli(QPainter& Malir) const {
     const int xHodnot = r.left() + Odsazeni + sirkaNazvu + MeziSloupci;
     const int xJednotek = r.right() + 1 - Odsazeni - sirkaJednotek;
     const std::vector<QStringList> porovnani = HodnotyPorovnani();
-    const std::size_t sloupcu =
-        std::min(porovnani.size(), oblakar::NejvicPorovnani);
+    const std::size_t sloupcu = std::min(porovnani.size(), oblakar::NejvicPorovnani);
     // The values' columns share the room between the names and the units.
     const int sirkaHodnot =
         (xJednotek - MeziSloupci - xHodnot - static_cast<int>(sloupcu) * MeziSloupci) /
@@ -156,10 +156,9 @@ void TKurzorGrafu::Kresli(QPainter& Malir) const {
                      m.elidedText(zivy, Qt::ElideRight, sirkaHodnot));
       for (std::size_t j = 0; j < sloupcu; ++j) {
         const int x = xHodnot + static_cast<int>(j + 1) * (sirkaHodnot + MeziSloupci);
-        Malir.drawText(
-            QRect(x, y, sirkaHodnot, m.height()), Qt::AlignRight | Qt::AlignVCenter,
-            m.elidedText(QString::fromStdString(Graf_.Porovnani[j].Nazev), Qt::ElideRight,
-                         sirkaHodnot));
+        Malir.drawText(QRect(x, y, sirkaHodnot, m.height()), Qt::AlignRight | Qt::AlignVCenter,
+                       m.elidedText(QString::fromStdString(Graf_.Porovnani[j].Nazev),
+                                    Qt::ElideRight, sirkaHodnot));
       }
     }
     for (int i = 0; i < nazvy.size(); ++i) {
@@ -171,9 +170,10 @@ void TKurzorGrafu::Kresli(QPainter& Malir) const {
       }
       Malir.drawText(QRect(r.left() + Odsazeni, y, sirkaNazvu, m.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, nazvy[i]);
-      Malir.drawText(QRect(xHodnot, y, sloupcu > 0 ? sirkaHodnot : xJednotek - MeziSloupci - xHodnot,
-                           m.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, hodnoty[i]);
+      Malir.drawText(
+          QRect(xHodnot, y, sloupcu > 0 ? sirkaHodnot : xJednotek - MeziSloupci - xHodnot,
+                m.height()),
+          Qt::AlignRight | Qt::AlignVCenter, hodnoty[i]);
       Malir.drawText(QRect(xJednotek, y, sirkaJednotek, m.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, jednotky[i]);
     }

@@ -75,10 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                 scenare::Plan({}, 100,
                               {Z{100, Odhod, 0.37}, Z{100, Odhod, 0.61}, Z{2000, Odhod, 0.9},
                                Z{2001, Odhod, 1}, Z{3000, Odhod, 0.05}})},
-        TPripad{"zmeny_intervalu",
-                scenare::Plan({}, 37,
-                              {Z{50, Interval, 113}, Z{60, Vypust, 0.013}, Z{900, Odhod, 0.3333},
-                               Z{901, Interval, 10}})},
+        TPripad{"zmeny_intervalu", scenare::Plan({}, 37,
+                                                 {Z{50, Interval, 113}, Z{60, Vypust, 0.013},
+                                                  Z{900, Odhod, 0.3333}, Z{901, Interval, 10}})},
         TPripad{"pristani", scenare::Plan({}, 100, {Z{1500, Vypust, 1}})}),
     [](const testing::TestParamInfo<TPripad>& i) { return std::string(i.param.Jmeno); });
 

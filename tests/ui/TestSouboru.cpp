@@ -255,11 +255,11 @@ class TestSouboru : public QObject {
     TOkno o;
     QStringList texty;
     for (QAction* a : o->MenuSoubor()->actions()) texty << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(texty, QStringList({"&Otevřít let…", "&Uložit let…", "-", "Exportovat data do &CSV…",
-                                 "Exportovat graf do P&NG…", "Kopírovat &graf", "-",
-                                 "Po&rovnat s letem…", "&Ponechat let pro porovnání",
-                                 "O&debrat porovnání", "Série &letů…", "-", "&Tisk…",
-                                 "Exportovat do PD&F…", "-", "&Konec"}));
+    QCOMPARE(texty,
+             QStringList({"&Otevřít let…", "&Uložit let…", "-", "Exportovat data do &CSV…",
+                          "Exportovat graf do P&NG…", "Kopírovat &graf", "-", "Po&rovnat s letem…",
+                          "&Ponechat let pro porovnání", "O&debrat porovnání", "Série &letů…", "-",
+                          "&Tisk…", "Exportovat do PD&F…", "-", "&Konec"}));
     QCOMPARE(o->findChild<QAction*>("AkceOtevrit")->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(o->findChild<QAction*>("AkceUlozit")->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(o->findChild<QAction*>("AkceKopirovat")->shortcut(), QKeySequence(QKeySequence::Copy));

@@ -151,10 +151,10 @@ class TestZadani : public QObject {
         << QStringList{"--porovnat"} << "oblakar: u volby --porovnat chybí hodnota";
     QTest::newRow("porovnat_prazdny")
         << QStringList{"--porovnat="} << "oblakar: volba --porovnat potřebuje název souboru";
-    QTest::newRow("pet_porovnani") << QStringList{"--porovnat", "a", "--porovnat", "b",
-                                                  "--porovnat", "c", "--porovnat", "d",
-                                                  "--porovnat=e"}
-                                   << "oblakar: volbu --porovnat lze zadat nejvýš 4krát";
+    QTest::newRow("pet_porovnani")
+        << QStringList{"--porovnat", "a",          "--porovnat", "b",           "--porovnat",
+                       "c",          "--porovnat", "d",          "--porovnat=e"}
+        << "oblakar: volbu --porovnat lze zadat nejvýš 4krát";
   }
   void ChybneVolani() {
     QFETCH(QStringList, Argumenty);
