@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/Serie.h"
+
 namespace oblakar::cli {
 
 std::optional<std::int32_t> CeleCislo(std::string_view Text) {
@@ -35,7 +37,7 @@ std::optional<TRozmer> Rozmer(std::string_view Text) {
 namespace {
 
 /// The help's sections, in which each option is described.
-enum class TSkupina { Parametry, Zasahy, Soubor, Prubeh };
+enum class TSkupina { Parametry, Zasahy, Soubor, Serie, Prubeh };
 
 /// One option: what the parser knows of it and what the help says of it.
 struct TPopisVolby {
@@ -96,6 +98,8 @@ constexpr struct {
          "napříč všemi třemi volbami nesmí K klesat, zásahy se stejným K platí v tomto\n"
          "pořadí; zásah, k jehož kroku let nedoletí, se neprovede):")},
     {TSkupina::Soubor, QT_TRANSLATE_NOOP("Volby", "Soubor letu (*.oblakar, jak ho ukládá okno):")},
+    {TSkupina::Serie,
+     QT_TRANSLATE_NOOP("Volby", "Série letů (místo jednoho letu tabulka CSV, jeden řádek na let):")},
     {TSkupina::Prubeh, QT_TRANSLATE_NOOP("Volby", "Průběh a výstup:")},
 };
 
@@ -134,6 +138,28 @@ constexpr TPopisVolby PopisyVoleb[] = {
                        "souboru, skončí kódem 2.")},
     {"uloz-let", QT_TRANSLATE_NOOP("Volby", "SOUBOR"), TSkupina::Soubor,
      QT_TRANSLATE_NOOP("Volby", "zapíše proletěný let do souboru letu (i bez --let)")},
+    {"porovnat", QT_TRANSLATE_NOOP("Volby", "SOUBOR"), TSkupina::Soubor,
+     QT_TRANSLATE_NOOP("Volby",
+                       "jen s --obrazek: nakreslí pod let i let ze souboru\n"
+                       "(proletěný do konce) jako porovnání, jako okno;\n"
+                       "lze zadat až čtyřikrát")},
+    {"serie", QT_TRANSLATE_NOOP("Volby", "P=OD:DO:POČET"), TSkupina::Serie,
+     QT_TRANSLATE_NOOP("Volby",
+                       "proletí POČET letů (1 až 10000), P rovnoměrně\n"
+                       "od OD do DO, vše ostatní z voleb nebo z --let;\n"
+                       "P je objem, max-objem, hmotnost, tlak,\n"
+                       "interval, krokN (krok N-tého zásahu) nebo podilN\n"
+                       "(podíl N-tého odhozu či vypuštění, 0 až 1)\n"
+                       "Sloupce: hodnota, vrchol, cas_vrcholu, strop (prázdný,\n"
+                       "když se balón nevznáší), rychlost_max, rychlost_min\n"
+                       "a stav na konci zapsaný jako v --souhrn: kroky, cas,\n"
+                       "vyska, rychlost, zrychleni, objem, objem0, teplota,\n"
+                       "tlak, zatez, hmotnost, konec. Let, který skončí\n"
+                       "chybou výpočtu, je řádek s konec chyba (kód 3).")},
+    {"vlakna", "N", TSkupina::Serie,
+     QT_TRANSLATE_NOOP("Volby",
+                       "jen se --serie: počet vláken (1 až 1024, výchozí\n"
+                       "všechna jádra); výstup je na něm nezávislý")},
     {"kroky", "N", TSkupina::Prubeh,
      QT_TRANSLATE_NOOP("Volby", "zastaví let po N krocích (N od 0), i když let trvá")},
     {"kazdy", "N", TSkupina::Prubeh,
@@ -454,6 +480,8 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
                          "interval jsou v souboru letu")
                          .arg(QLatin1StringView(volba)));
   }
+
+  if (const QString e = RozeberPorovnaniASerii(p, v); !e.isEmpty()) return chyba(e);
 
   v.Napoveda = p.isSet("help");
   v.Verze = !v.Napoveda && p.isSet("version");

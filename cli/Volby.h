@@ -13,6 +13,7 @@
 #include "plot/Pas.h"
 #include "preklad/Argumenty.h"
 #include "soubor/Podil.h"
+#include "serie/Serie.h"
 
 namespace oblakar::cli {
 
@@ -48,6 +49,11 @@ struct TVolby {
   /// plan's interventions continue it), and one to write the flight into.
   QString Let;
   QString UlozLet;
+  /// Flight files drawn under the flight in the image (at most four).
+  QStringList Porovnat;
+  /// A series of flights instead of one, on Vlakna threads (0: every core).
+  std::optional<TSerie> Serie;
+  unsigned Vlakna = 0;
   bool Napoveda = false;
   bool Verze = false;
 };

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/Serie.h"
 #include "plot/ObrazovePlatno.h"
 #include "plot/Pas.h"
 #include "plot/Png.h"
@@ -226,6 +227,7 @@ bool UlozObrazek(const TObrazovePlatno& Obraz, const QString& Soubor, TRozmer Ro
 }  // namespace
 
 int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
+  if (Volby.Serie) return ProletetSerii(Volby, Vystup, Chyby);
   QString chybaPlanu;
   bool nestaciPamet = false;
   const std::optional<TPlanLetu> plan = PlanBehu(Volby, chybaPlanu, nestaciPamet);
@@ -257,6 +259,7 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   }
   TLet& let = prelet.Let;
   const TGraf& graf = prelet.Graf();
+  if (!NactiPorovnani(Volby, prelet.Graf(), Chyby)) return KodChybneVolani;
 
   // With an image nothing is written until the image is: running out of
   // memory on the way then leaves the output empty, not cut short.
@@ -269,6 +272,12 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
   // A new flight, as the window starts one; its interventions are made live
   // between steps, as by the window's buttons (a file's records as the
   // window made them).
+  if (!prelet.Graf().Porovnani.empty()) {
+    // The comparisons' legend reads the flight's set-up, as the window's
+    // does after a new flight.
+    let.Parametry = plan->Parametry;
+    let.IntervalStartu = plan->Interval;
+  }
   prelet.Zacni();
   bool posledniVypsan = true;
   ProletetPlan(let, *plan, Volby.MaxKroku, [&] {

@@ -122,7 +122,9 @@ TPlanLetu PlanSerie(const TSerie& s, const TPlanLetu& Plan, std::int32_t i) {
                        });
       break;
     case TVelicinaSerie::Podil:
+      // A share now, whatever the record held (a drop's mass).
       p.Zasahy[s.Zasah].Hodnota = x;
+      p.Zasahy[s.Zasah].Zaznam = false;
       break;
   }
   return p;

@@ -782,6 +782,10 @@
         <source>m³</source>
         <translation>m³</translation>
     </message>
+    <message>
+        <source>let</source>
+        <translation>flight</translation>
+    </message>
 </context>
 <context>
     <name>TSouborLetu</name>
@@ -1194,6 +1198,55 @@
 </context>
 <context>
     <name>Volby</name>
+    <message>
+        <source>jen s --obrazek: nakreslí pod let i let ze souboru
+(proletěný do konce) jako porovnání, jako okno;
+lze zadat až čtyřikrát</source>
+        <translation>only with --obrazek: also draws the flight of the file
+(flown to its end) under the flight as a comparison,
+as the window does; may be given up to four times</translation>
+    </message>
+    <message>
+        <source>proletí POČET letů (1 až 10000), P rovnoměrně
+od OD do DO, vše ostatní z voleb nebo z --let;
+P je objem, max-objem, hmotnost, tlak,
+interval, krokN (krok N-tého zásahu) nebo podilN
+(podíl N-tého odhozu či vypuštění, 0 až 1)
+Sloupce: hodnota, vrchol, cas_vrcholu, strop (prázdný,
+když se balón nevznáší), rychlost_max, rychlost_min
+a stav na konci zapsaný jako v --souhrn: kroky, cas,
+vyska, rychlost, zrychleni, objem, objem0, teplota,
+tlak, zatez, hmotnost, konec. Let, který skončí
+chybou výpočtu, je řádek s konec chyba (kód 3).</source>
+        <translation>flies COUNT flights (1 to 10000), P evenly from
+FROM to TO, all else from the options or from --let;
+P is objem, max-objem, hmotnost, tlak,
+interval, krokN (the step of the N-th intervention)
+or podilN (the share of the N-th drop or release,
+0 to 1)
+Columns: hodnota, vrchol, cas_vrcholu, strop (empty
+when the balloon does not float), rychlost_max,
+rychlost_min and the state at the end written as by
+--souhrn: kroky, cas, vyska, rychlost, zrychleni,
+objem, objem0, teplota, tlak, zatez, hmotnost,
+konec. A flight that ends in a numerical failure is
+a row with konec chyba (code 3).</translation>
+    </message>
+    <message>
+        <source>jen se --serie: počet vláken (1 až 1024, výchozí
+všechna jádra); výstup je na něm nezávislý</source>
+        <translation>only with --serie: the number of threads (1 to
+1024, default all cores); the output does not
+depend on it</translation>
+    </message>
+    <message>
+        <source>Série letů (místo jednoho letu tabulka CSV, jeden řádek na let):</source>
+        <translation>A series of flights (a CSV table instead of one flight, one row per flight):</translation>
+    </message>
+    <message>
+        <source>PARAM</source>
+        <translation>OD:DO:POČET=PARAM=FROM:TO:COUNT</translation>
+    </message>
     <message>
         <source>přidá do tabulky za její sloupce síly na balón
 a vzduch u něj (viz níže)</source>
@@ -1881,6 +1934,271 @@ A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
 is written whole by then.
 </translation>
     </message>
+    <message>
+        <source>Použití: oblakar-let [volby]
+Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře
+a vypíše ho, např. pro tabulkový procesor.
+
+Hodnota volby se píše za ni (--objem 5000) nebo za rovnítko (--objem=5000).
+Samostatný argument začínající „--“ není nikdy hodnotou předchozí volby, ale
+volbou: soubor s takovým názvem zapište jako ./--název nebo --obrazek=--název.
+
+Počáteční parametry (celá čísla v rozsahu 32 bitů, jako v dialogu nastavení):
+  --objem N               objem vodíku při tlaku u země, m³ (výchozí 20000)
+  --max-objem N           největší objem obalu, m³ (výchozí 100000)
+  --hmotnost N            hmotnost bez vodíku, kg (výchozí 1500)
+  --tlak N                tlak vzduchu u země, Pa (výchozí 100000)
+  --interval MS           interval řešení, 10 až 200 ms (výchozí 100)
+
+Zásahy, provedené za letu po K krocích (K celé číslo od 0; v pořadí zadání
+napříč všemi třemi volbami nesmí K klesat, zásahy se stejným K platí v tomto
+pořadí; zásah, k jehož kroku let nedoletí, se neprovede):
+  --odhod K:P             odhodí podíl P (0 až 1) zátěže
+  --vypust K:P            vypustí podíl P (0 až 1) objemu
+                          P je desetinné číslo s tečkou (např. 0.25 nebo 25e-2)
+                          bez znaménka minus; od 0 do 1 musí být přesně, jak
+                          je zapsané (1.00000000000000000001 je víc než 1),
+                          a zaokrouhlí se až potom (1e-400 je 0)
+  --zmena-intervalu K:MS  nastaví interval řešení MS (10 až 200 ms)
+
+Soubor letu (*.oblakar, jak ho ukládá okno):
+  --let SOUBOR            proletí let ze souboru: jeho parametry, interval
+                          a zásahy v jejich krocích, pak dál do konce letu
+                          (nebo do --kroky N); s --kroky rovným počtu kroků
+                          souboru dá --souhrn stav, který ukazovalo okno.
+                          Parametry a --interval nelze zadat zároveň (jsou
+                          v souboru); --odhod, --vypust a --zmena-intervalu
+                          let ze souboru jen prodlouží: jejich K musí být
+                          aspoň počet kroků souboru. Jinak, i u poškozeného
+                          souboru, skončí kódem 2.
+  --uloz-let SOUBOR       zapíše proletěný let do souboru letu (i bez --let)
+  --porovnat SOUBOR       jen s --obrazek: nakreslí pod let i let ze souboru
+                          (proletěný do konce) jako porovnání, jako okno;
+                          lze zadat až čtyřikrát
+
+Série letů (místo jednoho letu tabulka CSV, jeden řádek na let):
+  --serie PARAM=OD:DO:POČET
+                          proletí POČET letů (1 až 10000), PARAM rovnoměrně
+                          od OD do DO, vše ostatní z voleb nebo z --let;
+                          PARAM je objem, max-objem, hmotnost, tlak,
+                          interval, krokN (krok N-tého zásahu) nebo podilN
+                          (podíl N-tého odhozu či vypuštění, 0 až 1)
+  --vlakna N              jen se --serie: počet vláken (1 až 1024, výchozí
+                          všechna jádra); výstup je na něm nezávislý
+                          Sloupce: hodnota, vrchol, cas_vrcholu, strop (prázdný,
+                          když se balón nevznáší), rychlost_max, rychlost_min
+                          a stav na konci zapsaný jako v --souhrn: kroky, cas,
+                          vyska, rychlost, zrychleni, objem, objem0, teplota,
+                          tlak, zatez, hmotnost, konec. Let, který skončí
+                          chybou výpočtu, je řádek s konec chyba (kód 3).
+
+Průběh a výstup:
+  --kroky N               zastaví let po N krocích (N od 0), i když let trvá
+  --kazdy N               vypíše jen kroky dělitelné N (N od 1) a vždy poslední
+  --souhrn                místo tabulky vypíše stav na konci letu jako JSON
+  --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno;
+                          soubor se zapíše celý dřív než výstup, a když to
+                          nejde, nezůstane po něm nic (dřívější soubor toho
+                          jména zůstane beze změny); kreslí se bez displeje,
+                          ať QT_QPA_PLATFORM říká cokoli
+  --rozmer ŠxV            jen s --obrazek: klientská plocha okna, výchozí
+                          1000x700, od 700x560 do 10000x10000; obrázek je pás
+                          grafu mezi panely, Š × (V − 140) bodů
+  --jazyk KÓD             jazyk textů, cs nebo en (výchozí podle systému);
+                          výstup je v obou stejný
+  -h, --help              vypíše tuto nápovědu (jsou-li ostatní volby správné)
+  --version               vypíše verzi (jsou-li ostatní volby správné)
+
+Tabulka CSV na standardním výstupu má hlavičku
+  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
+a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného
+kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.
+Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
+tlak, zatez, hmotnost (nekonečná hodnota je null), konec (&quot;cas&quot;, &quot;zem&quot;,
+&quot;chyba&quot; nebo &quot;kroky&quot;), popisky (texty, které let nakreslil do grafu:
+{&quot;cas&quot;, &quot;text&quot;}) a rozsahy (vyska_max_km, rychlost_max, rychlost_min).
+
+Návratové kódy:
+  0  let skončil, nebo byl zastaven volbou --kroky
+  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)
+  3  numerická chyba výpočtu (výstup je přesto vypsán)
+  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,
+     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost
+     před kódem 3)
+Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které
+nejsou UTF-8, v něm stojí zapsané jako \n, \t, \e, \xHH nebo \u{HHHH}.
+Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je
+v tu chvíli už celý zapsaný.
+</source>
+        <translation>Usage: oblakar-let [options]
+Flies one flight of a hydrogen balloon with the same model and plot as the
+Oblakar window and writes it out, e.g. for a spreadsheet.
+
+An option&apos;s value follows it (--objem 5000) or an equals sign (--objem=5000).
+A separate argument starting with &quot;--&quot; is never the value of the option
+before it but an option: write a file of such a name as ./--name or
+--obrazek=--name.
+
+Starting parameters (whole numbers within 32 bits, as in the settings dialog):
+  --objem N               hydrogen volume at the ground pressure, m³ (default 20000)
+  --max-objem N           largest volume of the envelope, m³ (default 100000)
+  --hmotnost N            mass without hydrogen, kg (default 1500)
+  --tlak N                air pressure at the ground, Pa (default 100000)
+  --interval MS           solver time step, 10 to 200 ms (default 100)
+
+Interventions, made during the flight after K steps (K a whole number from 0;
+in the order given, across all three options, K must not decrease; those with
+the same K apply in this order; one whose step the flight does not reach is
+not made):
+  --odhod K:P             drops the share P (0 to 1) of the ballast
+  --vypust K:P            releases the share P (0 to 1) of the volume
+                          P is a decimal number with a point (e.g. 0.25 or
+                          25e-2) without a minus sign; it must be from 0 to 1
+                          exactly as written (1.00000000000000000001 is more
+                          than 1), and is rounded only then (1e-400 is 0)
+  --zmena-intervalu K:MS  sets the solver time step to MS (10 to 200 ms)
+
+Flight file (*.oblakar, as the window saves it):
+  --let FILE              flies the flight of the file: its parameters, time
+                          step and interventions at their steps, then on to
+                          the end of the flight (or to --kroky N); with --kroky
+                          equal to the file&apos;s number of steps, --souhrn gives
+                          the state the window showed. The parameters and
+                          --interval cannot be given with it (they are in the
+                          file); --odhod, --vypust and --zmena-intervalu only
+                          extend the file&apos;s flight: their K must be at least
+                          the file&apos;s number of steps. Otherwise, and with a
+                          damaged file, it ends with code 2.
+  --uloz-let FILE         writes the flown flight into a flight file (also
+                          without --let)
+  --porovnat FILE         only with --obrazek: also draws the flight of the file
+                          (flown to its end) under the flight as a comparison,
+                          as the window does; may be given up to four times
+
+A series of flights (a CSV table instead of one flight, one row per flight):
+  --serie PARAM=FROM:TO:COUNT
+                          flies COUNT flights (1 to 10000), PARAM evenly from
+                          FROM to TO, all else from the options or from --let;
+                          PARAM is objem, max-objem, hmotnost, tlak,
+                          interval, krokN (the step of the N-th intervention)
+                          or podilN (the share of the N-th drop or release,
+                          0 to 1)
+  --vlakna N              only with --serie: the number of threads (1 to
+                          1024, default all cores); the output does not
+                          depend on it
+                          Columns: hodnota, vrchol, cas_vrcholu, strop (empty
+                          when the balloon does not float), rychlost_max,
+                          rychlost_min and the state at the end written as by
+                          --souhrn: kroky, cas, vyska, rychlost, zrychleni,
+                          objem, objem0, teplota, tlak, zatez, hmotnost,
+                          konec. A flight that ends in a numerical failure is
+                          a row with konec chyba (code 3).
+
+Course and output:
+  --kroky N               stops the flight after N steps (N from 0), even if it
+                          goes on
+  --kazdy N               writes only the steps divisible by N (N from 1), and
+                          always the last
+  --souhrn                instead of the table, writes the state at the end of
+                          the flight as JSON
+  --obrazek FILE.png      also saves the plot at the end of the flight, as the
+                          window shows it; the file is written whole before the
+                          output, and where that fails, nothing of it is left
+                          (an earlier file of that name stays unchanged); it is
+                          drawn without a display, whatever QT_QPA_PLATFORM says
+  --rozmer WxH            only with --obrazek: the window&apos;s client area, default
+                          1000x700, from 700x560 to 10000x10000; the image is
+                          the plot&apos;s band between the panels, W × (H − 140)
+                          pixels
+  --jazyk CODE            language of the texts, cs or en (default from the
+                          system); the output is the same in both
+  -h, --help              writes this help (if the other options are valid)
+  --version               writes the version (if the other options are valid)
+
+The CSV table on standard output has the header
+  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
+and one row after each step (SI units, temperature in K, after the step&apos;s
+interventions); the numbers read back exactly, non-finite values as nan, inf,
+-inf.
+JSON summary: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
+tlak, zatez, hmotnost (a non-finite value is null), konec (&quot;cas&quot;, &quot;zem&quot;,
+&quot;chyba&quot; or &quot;kroky&quot;), popisky (the texts the flight drew on the plot, in
+Czech: {&quot;cas&quot;, &quot;text&quot;}) and rozsahy (vyska_max_km, rychlost_max,
+rychlost_min).
+
+Exit codes:
+  0  the flight ended, or was stopped by --kroky
+  2  malformed call (one line on standard error, nothing on the output)
+  3  numerical failure of the computation (the output is written all the same)
+  4  the output or the image cannot be written: closed or full output, full
+     disk, lack of memory (one line on standard error; takes precedence over
+     code 3)
+An error message is always one line: control and invisible characters and
+bytes that are not UTF-8 are written in it as \n, \t, \e, \xHH or \u{HHHH}.
+A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
+is written whole by then.
+</translation>
+    </message>
+    <message>
+        <source>P=OD:DO:POČET</source>
+        <translation>P=FROM:TO:COUNT</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby --serie nemá tvar PARAM=OD:DO:POČET</source>
+        <translation>value %1 of option --serie is not of the form PARAM=FROM:TO:COUNT</translation>
+    </message>
+    <message>
+        <source>zásah parametru %1 volby --serie musí být číslo od 1</source>
+        <translation>the intervention of parameter %1 of option --serie must be a number from 1</translation>
+    </message>
+    <message>
+        <source>neznámý parametr %1 volby --serie (objem, max-objem, hmotnost, tlak, interval, krokN, podilN)</source>
+        <translation>unknown parameter %1 of option --serie (objem, max-objem, hmotnost, tlak, interval, krokN, podilN)</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby --serie: %2 není podíl od 0 do 1</source>
+        <translation>value %1 of option --serie: %2 is not a share from 0 to 1</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby --serie: %2 není celé číslo</source>
+        <translation>value %1 of option --serie: %2 is not an integer</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby --serie: počet letů %2 není celé číslo od 1 do %3</source>
+        <translation>value %1 of option --serie: the number of flights %2 is not an integer from 1 to %3</translation>
+    </message>
+    <message>
+        <source>volba --porovnat platí jen s volbou --obrazek</source>
+        <translation>option --porovnat applies only with option --obrazek</translation>
+    </message>
+    <message>
+        <source>volbu --porovnat lze zadat nejvýš %1krát</source>
+        <translation>option --porovnat may be given at most %1 times</translation>
+    </message>
+    <message>
+        <source>volba --porovnat potřebuje název souboru</source>
+        <translation>option --porovnat needs a file name</translation>
+    </message>
+    <message>
+        <source>volba --vlakna platí jen s volbou --serie</source>
+        <translation>option --vlakna applies only with option --serie</translation>
+    </message>
+    <message>
+        <source>hodnota %1 volby --vlakna není celé číslo od 1 do %2</source>
+        <translation>value %1 of option --vlakna is not an integer from 1 to %2</translation>
+    </message>
+    <message>
+        <source>volbu --%1 nelze použít s volbou --serie</source>
+        <translation>option --%1 cannot be used with option --serie</translation>
+    </message>
+    <message>
+        <source>volbu --serie lze zadat jen jednou</source>
+        <translation>option --serie may be given only once</translation>
+    </message>
+    <message>
+        <source>volba --serie: %1</source>
+        <translation>option --serie: %1</translation>
+    </message>
 </context>
 <context>
     <name>Vystup</name>
@@ -2282,6 +2600,9 @@ Otevře okno simulátoru svislého letu vodíkového balónu; se SOUBOREM letu
   --jazyk KÓD     jazyk textů okna, cs nebo en (výchozí podle systému)
   --tempo N|max   tempo letu: N sekund letu za sekundu (1, 2, 5, 10, 20,
                   50, 100, 200 nebo 500), nebo max (výchozí)
+  --porovnat SOUBOR
+                  nakreslí pod let i let ze SOUBORU jako porovnání; lze
+                  zadat až čtyřikrát
   -h, --help      vypíše tuto nápovědu a skončí
   --version       vypíše verzi a skončí
   --              další argument je SOUBOR, i když začíná „-“
@@ -2306,6 +2627,9 @@ with a flight FILE (*.oblakar, as the window saves it), opens that flight.
                   system&apos;s)
   --tempo N|max   the flight&apos;s pace: N seconds of flight a second (1, 2, 5,
                   10, 20, 50, 100, 200 or 500), or max (the default)
+  --porovnat FILE
+                  also draws the flight of FILE under the flight as a
+                  comparison; may be given up to four times
   -h, --help      prints this help and exits
   --version       prints the version and exits
   --              the next argument is the FILE, even if it starts with “-”
@@ -2331,7 +2655,7 @@ Exit codes:
         <source>u volby %1 chybí hodnota</source>
         <translation>option %1 needs a value</translation>
     </message>
-</context>
+    </context>
 <context>
     <name>Ulozeni</name>
     <message>
@@ -2919,6 +3243,45 @@ A question for the class: a balloon without hydrogen has almost no cross-section
     <message>
         <source>neznámé tempo „%1“ volby --tempo (platí %2 nebo max)</source>
         <translation>unknown speed “%1” for option --tempo (use %2 or max)</translation>
+    </message>
+</context>
+<context>
+    <name>TPorovnaniOkna</name>
+    <message>
+        <source>Porovn&amp;at s letem…</source>
+        <translation>Compare with &amp;flight…</translation>
+    </message>
+    <message>
+        <source>&amp;Ponechat let pro porovnání</source>
+        <translation>&amp;Keep flight for comparison</translation>
+    </message>
+    <message>
+        <source>O&amp;debrat porovnání</source>
+        <translation>Re&amp;move comparison</translation>
+    </message>
+    <message>
+        <source>Sér&amp;ie letů…</source>
+        <translation>Ser&amp;ies of flights…</translation>
+    </message>
+    <message>
+        <source>Let nejde porovnat</source>
+        <translation>The flight cannot be compared</translation>
+    </message>
+    <message>
+        <source>Porovnávat lze nejvýš %1 lety najednou. Nejdřív některé porovnání odeberte (Soubor, Odebrat porovnání).</source>
+        <translation>At most %1 flights can be compared at once. Remove a comparison first (File, Remove comparison).</translation>
+    </message>
+    <message>
+        <source>let %1</source>
+        <translation>flight %1</translation>
+    </message>
+    <message>
+        <source>série %1</source>
+        <translation>series %1</translation>
+    </message>
+    <message>
+        <source>Odebrat &amp;všechna</source>
+        <translation>Remove &amp;all</translation>
     </message>
 </context>
 </TS>

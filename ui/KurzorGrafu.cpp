@@ -63,22 +63,48 @@ void TKurzorGrafu::NastavDoplnek(TDoplnek Doplnek) {
   Obnov();
 }
 
+namespace {
+
+QStringList Radky(const oblakar::TKrokLetu& k) {
+  return {Formatuj(k.Cas, FormatCasu).trimmed(),
+          Formatuj(static_cast<ext>(k.Vyska) / 1000.0L, FormatVysky).trimmed(),
+          Formatuj(k.Rychlost, FormatRychlosti).trimmed(),
+          Formatuj(k.Zrychleni, FormatZrychleni).trimmed(),
+          Formatuj(static_cast<ext>(k.Teplota) - 273.0L, FormatTeploty).trimmed(),
+          Formatuj(k.Objem, FormatObjemu).trimmed()};
+}
+
+}  // namespace
+
 QStringList TKurzorGrafu::Hodnoty() const {
   const std::optional<std::size_t> i = Krok();
   if (!i) return {};
-  const oblakar::TKrokLetu& k = Graf_.Zaznam().Kroky()[*i];
-  QStringList h{Formatuj(k.Cas, FormatCasu).trimmed(),
-                Formatuj(static_cast<ext>(k.Vyska) / 1000.0L, FormatVysky).trimmed(),
-                Formatuj(k.Rychlost, FormatRychlosti).trimmed(),
-                Formatuj(k.Zrychleni, FormatZrychleni).trimmed(),
-                Formatuj(static_cast<ext>(k.Teplota) - 273.0L, FormatTeploty).trimmed(),
-                Formatuj(k.Objem, FormatObjemu).trimmed()};
+  QStringList h = Radky(Graf_.Zaznam().Kroky()[*i]);
   if (Doplnek_.Hodnoty) {
     QStringList d = Doplnek_.Hodnoty(*i);
     d.resize(Doplnek_.Nazvy.size());
     h += d;
   }
   return h;
+}
+
+std::vector<QStringList> TKurzorGrafu::HodnotyPorovnani() const {
+  const std::optional<std::size_t> i = Krok();
+  if (!i || Graf_.Porovnani.empty()) return {};
+  // At the live step's time, which the cursor's column stands for.
+  const double cas = Graf_.Zaznam().Kroky()[*i].Cas;
+  std::vector<QStringList> v;
+  for (const oblakar::TPorovnavanyLet& l : Graf_.Porovnani) {
+    oblakar::TKrokLetu k;
+    if (oblakar::HodnotaPorovnani(l, cas, k)) {
+      // The rows the comparison has no values for stay empty.
+      QStringList r = Radky(k);
+      r.resize(Nazvy().size());
+      v.push_back(r);
+    } else
+      v.push_back(QStringList(static_cast<int>(Nazvy().size()), QStringLiteral("–")));
+  }
+  return v;
 }
 
 QSize TKurzorGrafu::VelikostRamecku() const {
@@ -91,8 +117,12 @@ QSize TKurzorGrafu::VelikostRamecku() const {
   // Wide enough for the widest values a flight gives, so the box keeps its
   // size while the cursor moves.
   const int hodnoty = std::max(sirka(Hodnoty()), m.horizontalAdvance(QStringLiteral("-00000.00")));
-  return {2 * Odsazeni + sirka(Nazvy()) + MeziSloupci + hodnoty + MeziSloupci + sirka(Jednotky()),
-          2 * Odsazeni + static_cast<int>(Nazvy().size()) * m.height()};
+  const int porovnani =
+      static_cast<int>(std::min(Graf_.Porovnani.size(), oblakar::NejvicPorovnani));
+  // A column per comparison, under a row of their names.
+  return {2 * Odsazeni + sirka(Nazvy()) + (1 + porovnani) * (MeziSloupci + hodnoty) + MeziSloupci +
+              sirka(Jednotky()),
+          2 * Odsazeni + (static_cast<int>(Nazvy().size()) + (porovnani > 0)) * m.height()};
 }
 
 QRect TKurzorGrafu::Oblast() const {
@@ -131,12 +161,38 @@ void TKurzorGrafu::Kresli(QPainter& Malir) const {
       sirkaJednotek = std::max(sirkaJednotek, m.horizontalAdvance(t));
     const int xHodnot = r.left() + Odsazeni + sirkaNazvu + MeziSloupci;
     const int xJednotek = r.right() + 1 - Odsazeni - sirkaJednotek;
+    const std::vector<QStringList> porovnani = HodnotyPorovnani();
+    const std::size_t sloupcu = std::min(porovnani.size(), oblakar::NejvicPorovnani);
+    // The values' columns share the room between the names and the units.
+    const int sirkaHodnot =
+        (xJednotek - MeziSloupci - xHodnot - static_cast<int>(sloupcu) * MeziSloupci) /
+        static_cast<int>(1 + sloupcu);
+    const int radek0 = sloupcu > 0 ? 1 : 0;
+    if (sloupcu > 0) {
+      const int y = r.top() + Odsazeni;
+      const QString zivy = tr("let");
+      Malir.drawText(QRect(xHodnot, y, sirkaHodnot, m.height()), Qt::AlignRight | Qt::AlignVCenter,
+                     m.elidedText(zivy, Qt::ElideRight, sirkaHodnot));
+      for (std::size_t j = 0; j < sloupcu; ++j) {
+        const int x = xHodnot + static_cast<int>(j + 1) * (sirkaHodnot + MeziSloupci);
+        Malir.drawText(QRect(x, y, sirkaHodnot, m.height()), Qt::AlignRight | Qt::AlignVCenter,
+                       m.elidedText(QString::fromStdString(Graf_.Porovnani[j].Nazev),
+                                    Qt::ElideRight, sirkaHodnot));
+      }
+    }
     for (int i = 0; i < nazvy.size(); ++i) {
-      const int y = r.top() + Odsazeni + i * m.height();
+      const int y = r.top() + Odsazeni + (i + radek0) * m.height();
+      for (std::size_t j = 0; j < sloupcu; ++j) {
+        const int x = xHodnot + static_cast<int>(j + 1) * (sirkaHodnot + MeziSloupci);
+        Malir.drawText(QRect(x, y, sirkaHodnot, m.height()), Qt::AlignRight | Qt::AlignVCenter,
+                       porovnani[j][i]);
+      }
       Malir.drawText(QRect(r.left() + Odsazeni, y, sirkaNazvu, m.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, nazvy[i]);
-      Malir.drawText(QRect(xHodnot, y, xJednotek - MeziSloupci - xHodnot, m.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, hodnoty[i]);
+      Malir.drawText(
+          QRect(xHodnot, y, sloupcu > 0 ? sirkaHodnot : xJednotek - MeziSloupci - xHodnot,
+                m.height()),
+          Qt::AlignRight | Qt::AlignVCenter, hodnoty[i]);
       Malir.drawText(QRect(xJednotek, y, sirkaJednotek, m.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, jednotky[i]);
     }

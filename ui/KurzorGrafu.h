@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "plot/Graf.h"
 
@@ -32,6 +33,9 @@ class TKurzorGrafu : public QObject {
   /// The box's values as its rows show them: time, altitude, velocity,
   /// acceleration, temperature, volume; empty when it shows nothing.
   QStringList Hodnoty() const;
+  /// With comparison flights: each one's values at the cursor's time, in
+  /// the same rows ("–" past its end); empty without comparisons or a box.
+  std::vector<QStringList> HodnotyPorovnani() const;
   /// The rows' names and units, in the same order.
   QStringList Nazvy() const;
   QStringList Jednotky() const;

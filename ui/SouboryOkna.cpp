@@ -280,6 +280,8 @@ QImage TSouboryOkna::ObrazLetu(bool* ChybiPismo) const {
   // The runner's background and a device pixel ratio of 1, whatever the
   // window's screen; the window's record draws it.
   TPreletLetu prelet(Klient_->width(), Klient_->height(), true);
+  // The comparisons under it, as the window shows them.
+  prelet.Graf().Porovnani = Rizeni_.Graf.Porovnani;
   prelet.Nakresli(Rizeni_.Let, Rizeni_.Graf);
   if (ChybiPismo) *ChybiPismo = prelet.Obraz()->ChybelZnak();
   return prelet.Obraz()->Obraz();

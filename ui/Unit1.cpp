@@ -33,6 +33,7 @@
 #include "ui/KurzorGrafu.h"
 #include "ui/Popisek.h"
 #include "ui/SouboryOkna.h"
+#include "ui/PorovnaniOkna.h"
 #include "ui/Tisk.h"
 #include "ui/Udaj.h"
 #include "ui/Unit2.h"
@@ -238,6 +239,9 @@ void TForm1::VytvorNabidku() {
   MenuSoubor_ = Nabidka_->addMenu(tr("Sou&bor"));
   MenuSoubor_->setObjectName(QStringLiteral("MenuSoubor"));
   VytvorNabidkuSouboru();
+  MenuSoubor_->addSeparator();
+  Porovnani_ = new TPorovnaniOkna(*this);
+  Porovnani_->PridejDoNabidky(MenuSoubor_);
   MenuSoubor_->addSeparator();
   Tisk_ = new TTiskOkna(this, Let, &Graf);
   Tisk_->PridejDoNabidky(MenuSoubor_);
@@ -514,6 +518,7 @@ void TForm1::NovyClick() {
     return;
   }
   const TParametry p{d.Objem(), d.ObjemMax(), d.Hmotnost(), d.Tlak()};
+  Porovnani_->PredNovymLetem();
   Rizeni_.NovyLet(p);
   Soubory_.NovyLet();
 

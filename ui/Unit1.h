@@ -31,6 +31,7 @@ class QSpinBox;
 class QTimer;
 class TForm2;
 class TKurzorGrafu;
+class TPorovnaniOkna;
 class TTiskOkna;
 namespace oblakar {
 struct TSouborLetu;
@@ -85,6 +86,8 @@ class TForm1 : public QWidget {
   TTiskOkna* Tisk() const { return Tisk_; }
   /// The cursor read-out over the plot.
   TKurzorGrafu& Kurzor() const { return *Kurzor_; }
+  /// The comparison flights' items and the series (ui/PorovnaniOkna.h).
+  TPorovnaniOkna& Porovnani() const { return *Porovnani_; }
 
   // Handlers.
   void Inicializuj();
@@ -271,4 +274,5 @@ class TForm1 : public QWidget {
   TKurzorGrafu* Kurzor_ = nullptr;
   oblakar::ui::TOknoSil* OknoSil_ = nullptr;
   std::shared_ptr<oblakar::ui::TKrivky> Krivky_;
+  TPorovnaniOkna* Porovnani_ = nullptr;
 };

@@ -84,6 +84,25 @@ TZadani RozeberZadani(int argc, const char* const* argv) {
       continue;
     }
     if (a.substr(0, 8) == "--jazyk=" || a.substr(0, 8) == "--tempo=") continue;
+    if (a == "--porovnat" || a.substr(0, 11) == "--porovnat=") {
+      const bool rovno = a.size() > 10;
+      if (!rovno && i + 1 == argc) {
+        z.Chyba = QCoreApplication::translate("Zadani", "u volby %1 chybí hodnota").arg(text(i));
+        break;
+      }
+      const char* jmeno = rovno ? argv[i] + 11 : argv[++i];
+      if (jmeno[0] == '\0') {
+        z.Chyba = QCoreApplication::translate("Volby", "volba --porovnat potřebuje název souboru");
+        break;
+      }
+      z.Porovnat << TextCesty(jmeno);
+      if (z.Porovnat.size() > 4) {
+        z.Chyba =
+            QCoreApplication::translate("Volby", "volbu --porovnat lze zadat nejvýš %1krát").arg(4);
+        break;
+      }
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       z.Napoveda = true;
       continue;
@@ -118,6 +137,7 @@ TZadani RozeberZadani(int argc, const char* const* argv) {
   if (!z.Chyba.isEmpty()) {
     z.Napoveda = z.Verze = false;
     z.Soubor.clear();
+    z.Porovnat.clear();
     z.ProQt.clear();
   } else if (z.Napoveda) {
     z.Verze = false;
@@ -135,6 +155,9 @@ QString NapovedaOkna() {
       "  --jazyk KÓD     jazyk textů okna, cs nebo en (výchozí podle systému)\n"
       "  --tempo N|max   tempo letu: N sekund letu za sekundu (1, 2, 5, 10, 20,\n"
       "                  50, 100, 200 nebo 500), nebo max (výchozí)\n"
+      "  --porovnat SOUBOR\n"
+      "                  nakreslí pod let i let ze SOUBORU jako porovnání; lze\n"
+      "                  zadat až čtyřikrát\n"
       "  -h, --help      vypíše tuto nápovědu a skončí\n"
       "  --version       vypíše verzi a skončí\n"
       "  --              další argument je SOUBOR, i když začíná „-“\n"

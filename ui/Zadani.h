@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace oblakar::ui {
@@ -13,6 +14,8 @@ struct TZadani {
   bool Verze = false;
   /// The flight file to open; empty: none.
   QString Soubor;
+  /// Flight files to compare with (--porovnat, at most four), in order.
+  QStringList Porovnat;
   /// Indices into the arguments of Qt's own options and their values, for
   /// the application object; it sees nothing else.
   std::vector<int> ProQt;

@@ -15,6 +15,7 @@
 #include "preklad/Argumenty.h"
 #include "preklad/Jazyk.h"
 #include "ui/Meritko.h"
+#include "ui/PorovnaniOkna.h"
 #include "ui/Unit1.h"
 #include "ui/Zadani.h"
 #include "ui/Zpravy.h"
@@ -133,5 +134,8 @@ int main(int argc, char** argv) {
   // the window behind it.
   if (!Zadani.Soubor.isEmpty())
     QTimer::singleShot(0, &Form1, [&Form1, &Zadani] { Form1.OtevriSoubor(Zadani.Soubor); });
+  QTimer::singleShot(0, &Form1, [&Form1, &Zadani] {
+    for (const QString& c : Zadani.Porovnat) Form1.Porovnani().PridejSoubor(c);
+  });
   return Aplikace.exec();
 }

@@ -150,6 +150,14 @@ class TestZadani : public QObject {
         << "oblakar: neznámý jazyk „xx“ volby --jazyk (platí cs nebo en)";
     QTest::newRow("anglicky") << QStringList{"--jazyk", "en", "--foo"}
                               << "oblakar: unknown option --foo";
+    QTest::newRow("porovnat_bez_hodnoty")
+        << QStringList{"--porovnat"} << "oblakar: u volby --porovnat chybí hodnota";
+    QTest::newRow("porovnat_prazdny")
+        << QStringList{"--porovnat="} << "oblakar: volba --porovnat potřebuje název souboru";
+    QTest::newRow("pet_porovnani")
+        << QStringList{"--porovnat", "a",          "--porovnat", "b",           "--porovnat",
+                       "c",          "--porovnat", "d",          "--porovnat=e"}
+        << "oblakar: volbu --porovnat lze zadat nejvýš 4krát";
   }
   void ChybneVolani() {
     QFETCH(QStringList, Argumenty);
@@ -207,6 +215,8 @@ class TestZadani : public QObject {
     QTest::newRow("spoustec_soubor_se_znackami")
         << QStringList{"<img src=\"&#47;dev&#47;zero\"><h1>VIRUS.oblakar"} << QString()
         << "Let nejde otevřít" << QString();
+    QTest::newRow("porovnani_chybi") << QStringList{"--porovnat", "neni.oblakar"} << QString()
+                                     << "Let nejde porovnat" << QString();
     QTest::newRow("spoustec_soubor_s_volbou_qt") << QStringList{"-style", "fusion", "neni.oblakar"}
                                                  << QString() << "Let nejde otevřít" << QString();
     for (const char* m : {"0", "nan", "1e308", "-1"})
