@@ -85,13 +85,7 @@ std::vector<char*> Ukazatele(std::vector<std::string>& Texty) {
 
 /// The runner as nobody may start it, wherever the build is (a clone in
 /// root's home); empty when it cannot be arranged, `Duvod` then says why.
-const QString& BezecProNikoho(QString& Duvod) {
-  static QTemporaryDir slozka;
-  static QString duvod;
-  static const QString program = testy::ProgramProNikoho(OBLAKAR_LET, slozka, duvod);
-  Duvod = duvod;
-  return program;
-}
+QString BezecProNikoho(QString& Duvod) { return testy::ProgramProNikoho(OBLAKAR_LET, Duvod); }
 
 /// Runs oblakar-let in `Adresar` with `Okoli`; fork and exec, so that the
 /// child gets exactly the descriptors, limits and signals asked for. The
