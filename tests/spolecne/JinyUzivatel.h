@@ -64,10 +64,9 @@ inline bool MuzeSpustit(const QString& Program) {
 /// `Program` where a child run as nobody can start it: the program itself
 /// when it can, else a copy in `Slozka` (a fresh folder of the system's
 /// temporary directory, opened to everyone), as a clone in root's home or
-/// in a private folder needs. The copy keeps the program's name (the runner
-/// starts its messages with it) and needs nothing beside it: the programs
-/// carry their resources and take Qt from the system. Empty when neither
-/// works; `Duvod` says why.
+/// in a private folder needs. The copy keeps the program's name and needs
+/// nothing beside it: the programs carry their resources and take Qt from
+/// the system. Empty when neither works; `Duvod` says why.
 inline QString ProgramProNikoho(const QString& Program, QTemporaryDir& Slozka, QString& Duvod) {
   if (MuzeSpustit(Program)) return Program;
   const QString kopie = Slozka.filePath(QFileInfo(Program).fileName());
