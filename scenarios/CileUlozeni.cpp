@@ -240,7 +240,7 @@ void TMistoUlozeni::Proved(const std::function<void()>& Uloz) const {
     std::signal(SIGXFSZ, signal);
     return;
   }
-  if (Radek_.Cil == SlozkaJenProCteni && geteuid() == 0) {
+  if (Nikym()) {
     if (setegid(Nobody) != 0 || seteuid(Nobody) != 0) qFatal("cannot become nobody");
     Uloz();
     if (seteuid(0) != 0 || setegid(0) != 0) qFatal("cannot become root again");
@@ -255,9 +255,11 @@ void TMistoUlozeni::VPotomkovi() const {
     const rlimit mez{MezSouboru, MezSouboru};
     setrlimit(RLIMIT_FSIZE, &mez);
   }
-  if (Radek_.Cil == SlozkaJenProCteni && geteuid() == 0)
+  if (Nikym())
     if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(127);
 }
+
+bool TMistoUlozeni::Nikym() const { return Radek_.Cil == SlozkaJenProCteni && geteuid() == 0; }
 
 QString TMistoUlozeni::Over(const QString& Zprava, const QString& Nazev) const {
   QMap<QString, QByteArray> po = Obsah();

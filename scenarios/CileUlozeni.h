@@ -69,6 +69,9 @@ class TMistoUlozeni {
   /// The same condition for a child, between its fork and its exec
   /// (QProcess::setChildProcessModifier); the child keeps it.
   void VPotomkovi() const;
+  /// Whether that child runs as nobody: the program it execs must then be
+  /// one nobody can reach, wherever the build lies.
+  bool Nikym() const;
 
   /// What is wrong after a save that said Zprava (empty: saved); empty when
   /// all is as the row wants. A failure's message starts with Nazev (what is

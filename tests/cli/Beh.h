@@ -12,11 +12,12 @@ namespace oblakar::testy {
 
 /// Runs the runner with the arguments, in Czech unless `Prostredi` says
 /// otherwise.
-/// VPotomkovi runs in the child between its fork and its exec.
+/// VPotomkovi runs in the child between its fork and its exec; Program, if
+/// given, is the copy of the runner to start.
 inline TBeh Spust(const QStringList& Argumenty,
                   const QProcessEnvironment& Prostredi = CeskeProstredi(),
-                  const std::function<void()>& VPotomkovi = {}) {
-  TBeh b = SpustBezce(Argumenty, Prostredi, 120000, VPotomkovi);
+                  const std::function<void()>& VPotomkovi = {}, const QString& Program = {}) {
+  TBeh b = SpustBezce(Argumenty, Prostredi, 120000, VPotomkovi, Program);
   if (!b.Skoncil) ADD_FAILURE() << "oblakar-let did not finish: " << Argumenty.join(' ').toStdString();
   return b;
 }

@@ -10,6 +10,7 @@
 
 #include "Beh.h"
 #include "scenarios/CileUlozeni.h"
+#include "tests/spolecne/JinyUzivatel.h"
 
 namespace oblakar {
 namespace {
@@ -34,6 +35,12 @@ TEST_P(CilBehu, CelyNeboZpravaANicSeNezmeni) {
   const QString jmeno = obrazek ? QStringLiteral("graf.png") : QStringLiteral("let.oblakar");
   TMistoUlozeni m(Radek, jmeno);
   if (!m.Preskoc().isEmpty()) GTEST_SKIP() << m.Preskoc().toStdString();
+  // A child run as nobody starts the runner from where nobody reaches it.
+  QString program, nelze;
+  if (m.Nikym()) {
+    program = testy::ProgramProNikoho(QStringLiteral(OBLAKAR_LET), nelze);
+    if (program.isEmpty()) GTEST_SKIP() << nelze.toStdString();
+  }
   const QStringList volby = {"--kroky", "3", obrazek ? "--obrazek" : "--uloz-let"};
 
   // The same call into a new file in a folder of its own.
@@ -44,8 +51,8 @@ TEST_P(CilBehu, CelyNeboZpravaANicSeNezmeni) {
   ASSERT_EQ(cisty.Kod, 0) << cisty.Chyby.toStdString();
   ASSERT_FALSE(Obsah(vzor).isEmpty());
 
-  const TBeh b = Spust(volby + QStringList{m.Cesta()}, testy::CeskeProstredi(),
-                       [&m] { m.VPotomkovi(); });
+  const TBeh b = Spust(
+      volby + QStringList{m.Cesta()}, testy::CeskeProstredi(), [&m] { m.VPotomkovi(); }, program);
   QString zprava;
   if (Radek.Zprava) {
     EXPECT_EQ(b.Kod, 4) << b.Chyby.toStdString();

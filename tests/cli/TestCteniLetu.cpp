@@ -2,7 +2,6 @@
 // of the file's size whatever the file holds, too little memory is exit 4 and
 // one line, and a path is refused by what it really is.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "soubor/SouborLetu.h"
+#include "tests/spolecne/JinyUzivatel.h"
 
 namespace oblakar {
 namespace {
@@ -32,24 +32,38 @@ struct TBehLetu {
   int Signal = 0;  ///< the signal that ended it
   long MaxRssKb = 0;
   QByteArray Vystup, Chyby;
+  std::string Nelze;  ///< why it could not run at all (the test is skipped)
 };
+
+/// Program as the run starts it: as nobody, from where nobody can start it.
+std::string Spustitelny(const char* Program, bool Nikdo, std::string& Nelze) {
+  if (!Nikdo || !testy::JakoNikdo()) return Program;
+  QString duvod;
+  const QString p = testy::ProgramProNikoho(QString::fromUtf8(Program), duvod);
+  if (p.isEmpty()) Nelze = duvod.toStdString();
+  return QFile::encodeName(p).toStdString();
+}
 
 /// Runs oblakar-let in Adresar: with RLIMIT_AS at Pamet bytes (0: none), as
 /// the user nobody when asked and the tests run as root, at most Limit
-/// seconds; its peak resident size as oblakar_spoustec measured it.
+/// seconds; its peak resident size as oblakar_spoustec measured it. Nelze
+/// says why when nobody can start neither the programs nor their copies.
 TBehLetu Spust(std::vector<std::string> Argumenty, const QString& Adresar, rlim_t Pamet = 0,
                bool Nikdo = false, int Limit = 60) {
+  TBehLetu b;
+  const std::string spoustec = Spustitelny(OBLAKAR_SPOUSTEC, Nikdo, b.Nelze),
+                    bezec = Spustitelny(OBLAKAR_LET, Nikdo, b.Nelze);
+  if (!b.Nelze.empty()) return b;
   QTemporaryDir zprava;
   EXPECT_TRUE(zprava.isValid());
   // The measurement is written by the user the runner runs as.
   if (Nikdo) chmod(QFile::encodeName(zprava.path()).constData(), 0777);
   const std::string mereni = QFile::encodeName(zprava.filePath("mereni")).toStdString();
-  Argumenty.insert(Argumenty.begin(), {OBLAKAR_SPOUSTEC, mereni, OBLAKAR_LET});
+  Argumenty.insert(Argumenty.begin(), {spoustec, mereni, bezec});
   std::vector<char*> argv;
   for (std::string& a : Argumenty) argv.push_back(a.data());
   argv.push_back(nullptr);
   const QByteArray adresar = QFile::encodeName(Adresar);
-  TBehLetu b;
   int vystup[2], chyby[2];
   if (pipe2(vystup, O_CLOEXEC) != 0 || pipe2(chyby, O_CLOEXEC) != 0) {
     ADD_FAILURE() << "pipe: " << std::strerror(errno);
@@ -60,9 +74,7 @@ TBehLetu Spust(std::vector<std::string> Argumenty, const QString& Adresar, rlim_
     if (chdir(adresar.constData()) != 0) _exit(126);
     dup2(vystup[1], STDOUT_FILENO);
     dup2(chyby[1], STDERR_FILENO);
-    if (Nikdo && geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-      _exit(126);
+    if (Nikdo && testy::JakoNikdo() && !testy::StanSeNikym()) _exit(126);
     if (Pamet != 0) {
       const rlimit mez{Pamet, Pamet};
       if (setrlimit(RLIMIT_AS, &mez) != 0) _exit(126);
@@ -363,10 +375,11 @@ TEST_P(CestaKSouboru, ZpravaPodlePricinyNeboLet) {
   ASSERT_TRUE(d.isValid());
   chmod(QFile::encodeName(d.path()).constData(), 0755);
   const std::string cesta = GetParam().Priprav(d.path());
-  if (GetParam().Nikdo && geteuid() != 0 && GetParam().Kod != 0)
+  if (GetParam().Nikdo && !testy::JakoNikdo() && GetParam().Kod != 0)
     GTEST_SKIP() << "the owner of the files would read them";
   const TBehLetu b =
       Spust({"--let", cesta, "--kroky", "10", "--souhrn"}, d.path(), 0, GetParam().Nikdo, 20);
+  if (!b.Nelze.empty()) GTEST_SKIP() << b.Nelze;
   EXPECT_EQ(b.Kod, GetParam().Kod) << b.Chyby.toStdString();
   if (GetParam().Kod == 0) {
     EXPECT_TRUE(b.Chyby.isEmpty()) << b.Chyby.toStdString();

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -85,13 +86,7 @@ std::vector<char*> Ukazatele(std::vector<std::string>& Texty) {
 
 /// The runner as nobody may start it, wherever the build is (a clone in
 /// root's home); empty when it cannot be arranged, `Duvod` then says why.
-const QString& BezecProNikoho(QString& Duvod) {
-  static QTemporaryDir slozka;
-  static QString duvod;
-  static const QString program = testy::ProgramProNikoho(OBLAKAR_LET, slozka, duvod);
-  Duvod = duvod;
-  return program;
-}
+QString BezecProNikoho(QString& Duvod) { return testy::ProgramProNikoho(OBLAKAR_LET, Duvod); }
 
 /// Runs oblakar-let in `Adresar` with `Okoli`; fork and exec, so that the
 /// child gets exactly the descriptors, limits and signals asked for. The
@@ -738,6 +733,63 @@ TEST(SmlouvaPameti, BezecZeZavreneSlozkySeSpusti) {
             }),
             0);
 }
+
+// Both programs the tests start as nobody, built where nobody may enter:
+// one copy each however often asked, which nobody runs. The measuring
+// program writes its measurement as nobody, of the command it ran.
+struct TProgramProNikoho {
+  const char* Jmeno;
+  const char* Cesta;
+};
+
+void PrintTo(const TProgramProNikoho& p, std::ostream* os) { *os << p.Jmeno; }
+
+class ProgramZeZavreneSlozky : public testing::TestWithParam<TProgramProNikoho> {};
+
+TEST_P(ProgramZeZavreneSlozky, NikdoHoSpustiZJedneKopie) {
+  if (!testy::JakoNikdo()) GTEST_SKIP() << "only root runs a child as another user";
+  QTemporaryDir zavrena;
+  ASSERT_TRUE(zavrena.isValid());
+  const QString jmeno = QFileInfo(QString::fromUtf8(GetParam().Cesta)).fileName();
+  const QString uvnitr = zavrena.filePath(jmeno);
+  ASSERT_TRUE(QFile::copy(QString::fromUtf8(GetParam().Cesta), uvnitr));
+  ASSERT_FALSE(testy::MuzeSpustit(uvnitr)) << "the fixture's folder is open to nobody";
+
+  QString duvod, znovu;
+  const QString program = testy::ProgramProNikoho(uvnitr, duvod);
+  ASSERT_FALSE(program.isEmpty()) << duvod.toStdString();
+  EXPECT_EQ(testy::ProgramProNikoho(uvnitr, znovu), program);
+  EXPECT_EQ(QFileInfo(program).fileName(), jmeno);
+  EXPECT_TRUE(Obsah(program) == Obsah(uvnitr));
+
+  QTemporaryDir zprava;
+  ASSERT_TRUE(zprava.isValid());
+  chmod(QFile::encodeName(zprava.path()).constData(), 0777);
+  const QByteArray cesta = QFile::encodeName(program),
+                   mereni = QFile::encodeName(zprava.filePath(QStringLiteral("mereni")));
+  const bool spoustec = jmeno != QStringLiteral("oblakar-let");
+  EXPECT_EQ(testy::VPotomkovi([&] {
+              const int nic = open("/dev/null", O_WRONLY);
+              dup2(nic, STDOUT_FILENO);
+              if (spoustec) {
+                execl(cesta.constData(), cesta.constData(), mereni.constData(), "/bin/true",
+                      static_cast<char*>(nullptr));
+              } else {
+                execl(cesta.constData(), cesta.constData(), "--version",
+                      static_cast<char*>(nullptr));
+              }
+              return 127;
+            }),
+            0);
+  if (spoustec) {
+    EXPECT_TRUE(Obsah(zprava.filePath(QStringLiteral("mereni"))).endsWith(" 0\n"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programy, ProgramZeZavreneSlozky,
+                         testing::Values(TProgramProNikoho{"bezec", OBLAKAR_LET},
+                                         TProgramProNikoho{"spoustec", OBLAKAR_SPOUSTEC}),
+                         [](const auto& i) { return std::string(i.param.Jmeno); });
 
 }  // namespace
 }  // namespace oblakar

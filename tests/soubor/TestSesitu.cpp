@@ -27,6 +27,7 @@
 #include "soubor/Sesit.h"
 #include "soubor/SouborLetu.h"
 #include "soubor/Zip.h"
+#include "tests/spolecne/JinyUzivatel.h"
 
 namespace oblakar {
 namespace {
@@ -259,14 +260,6 @@ TEST_F(Sesit, NejdelsiLetSeVejde) {
               static_cast<long long>(QFileInfo(Cesta("dlouhy.xlsx")).size()));
 }
 
-int VPotomkovi(const std::function<int()>& Akce) {
-  const pid_t pid = fork();
-  if (pid == 0) _exit(Akce());
-  int stav = 0;
-  waitpid(pid, &stav, 0);
-  return WIFEXITED(stav) ? WEXITSTATUS(stav) : 98;
-}
-
 TEST_F(Sesit, SelhanyZapisNechaDrivejsi) {
   const QString cesta = Cesta("stary.xlsx");
   {
@@ -275,14 +268,17 @@ TEST_F(Sesit, SelhanyZapisNechaDrivejsi) {
     f.write("stary");
   }
   const TSouborLetu s = Soubor(scenare::VychoziLet(), 20000);
-  EXPECT_EQ(VPotomkovi([&] {
-              std::signal(SIGXFSZ, SIG_IGN);
-              const rlimit r{65536, 65536};
-              if (setrlimit(RLIMIT_FSIZE, &r) != 0) return 2;
-              TLet let;
-              const QString c = UlozSesit(cesta, s, {1, true}, let);
-              return c.contains(QString::fromUtf8("Dřívější soubor zůstal beze změny")) ? 0 : 1;
-            }),
+  // The limit stays with the child; it binds root too.
+  EXPECT_EQ(testy::VPotomkovi(
+                [&] {
+                  std::signal(SIGXFSZ, SIG_IGN);
+                  const rlimit r{65536, 65536};
+                  if (setrlimit(RLIMIT_FSIZE, &r) != 0) return 2;
+                  TLet let;
+                  const QString c = UlozSesit(cesta, s, {1, true}, let);
+                  return c.contains(QString::fromUtf8("Dřívější soubor zůstal beze změny")) ? 0 : 1;
+                },
+                false),
             0);
   QFile f(cesta);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

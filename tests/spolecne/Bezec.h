@@ -55,14 +55,17 @@ inline QStringList ArgumentyPlanu(const TPlanLetu& Plan) {
 
 /// Runs the built runner with the arguments in the given environment; one
 /// that has not ended within `Milisekund` is killed (Skoncil false).
-/// VPotomkovi, if given, runs in the child between its fork and its exec.
+/// VPotomkovi, if given, runs in the child between its fork and its exec;
+/// Program, if given, is a copy of the runner to start instead (one the
+/// user nobody can reach).
 inline TBeh SpustBezce(const QStringList& Argumenty,
                        const QProcessEnvironment& Prostredi = CeskeProstredi(),
-                       int Milisekund = 120000, const std::function<void()>& VPotomkovi = {}) {
+                       int Milisekund = 120000, const std::function<void()>& VPotomkovi = {},
+                       const QString& Program = {}) {
   QProcess p;
   p.setProcessEnvironment(Prostredi);
   if (VPotomkovi) p.setChildProcessModifier(VPotomkovi);
-  p.start(QStringLiteral(OBLAKAR_LET), Argumenty);
+  p.start(Program.isEmpty() ? QStringLiteral(OBLAKAR_LET) : Program, Argumenty);
   TBeh b;
   const bool vCas = p.waitForFinished(Milisekund);
   if (!vCas && p.state() != QProcess::NotRunning) {

@@ -11,10 +11,13 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
+#include <memory>
 
 namespace oblakar::testy {
 
@@ -61,10 +64,12 @@ inline bool MuzeSpustit(const QString& Program) {
 /// `Program` where a child run as nobody can start it: the program itself
 /// when it can, else a copy in `Slozka` (a fresh folder of the system's
 /// temporary directory, opened to everyone), as a clone in root's home or
-/// in a private folder needs. Empty when neither works; `Duvod` says why.
+/// in a private folder needs. The copy keeps the program's name and needs
+/// nothing beside it: the programs carry their resources and take Qt from
+/// the system. Empty when neither works; `Duvod` says why.
 inline QString ProgramProNikoho(const QString& Program, QTemporaryDir& Slozka, QString& Duvod) {
   if (MuzeSpustit(Program)) return Program;
-  const QString kopie = Slozka.filePath(QStringLiteral("program"));
+  const QString kopie = Slozka.filePath(QFileInfo(Program).fileName());
   if (!Slozka.isValid() || !QFile::copy(Program, kopie)) {
     Duvod = QStringLiteral("cannot copy %1 to a temporary folder").arg(Program);
     return {};
@@ -74,6 +79,23 @@ inline QString ProgramProNikoho(const QString& Program, QTemporaryDir& Slozka, Q
   if (MuzeSpustit(kopie)) return kopie;
   Duvod = QStringLiteral("the user nobody can run neither %1 nor its copy %2").arg(Program, kopie);
   return {};
+}
+
+/// The same, copied at most once per test process: every caller of one
+/// program shares the answer and the copy, which goes with the process.
+inline QString ProgramProNikoho(const QString& Program, QString& Duvod) {
+  struct TKopie {
+    QTemporaryDir Slozka;
+    QString Cesta, Duvod;
+  };
+  static QMap<QString, std::shared_ptr<TKopie>> kopie;
+  std::shared_ptr<TKopie>& k = kopie[Program];
+  if (!k) {
+    k = std::make_shared<TKopie>();
+    k->Cesta = ProgramProNikoho(Program, k->Slozka, k->Duvod);
+  }
+  Duvod = k->Duvod;
+  return k->Cesta;
 }
 
 }  // namespace oblakar::testy
