@@ -57,7 +57,7 @@ class TPristupnyGraf : public QAccessibleWidget {
   TPristupnyGraf(QWidget* w, std::function<QString()> Popis)
       : QAccessibleWidget(w, QAccessible::Chart), Popis_(std::move(Popis)) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return Tr("Graf letu");
+    if (t == QAccessible::Name) return Tr(QT_TRANSLATE_NOOP("Pristupnost", "Graf letu"));
     if (t == QAccessible::Description) return Popis_ ? Popis_() : QString();
     return QAccessibleWidget::text(t);
   }
@@ -96,7 +96,7 @@ QString PopisLetu(const TLet& l, const TZaznamLetu& z, const QString& Stav) {
   const auto cislo = [](ext x, int Desetin) {
     return Formatuj(x, TFormat{0, Desetin}).trimmed();
   };
-  QString t = Tr("Čas %1 s, výška %2 km, rychlost %3 m/s, zrychlení %4 m/s², teplota %5 °C, %6")
+  QString t = Tr(QT_TRANSLATE_NOOP("Pristupnost", "Čas %1 s, výška %2 km, rychlost %3 m/s, zrychlení %4 m/s², teplota %5 °C, %6"))
                   .arg(cislo(l.Cas, 1), cislo(static_cast<ext>(l.Vyska) / 1000.0L, 2),
                        cislo(l.Rychlost, 2), cislo(l.ZrychleniNove, 2),
                        cislo(static_cast<ext>(l.Teplota) - 273.0L, 1), Stav);
@@ -105,7 +105,7 @@ QString PopisLetu(const TLet& l, const TZaznamLetu& z, const QString& Stav) {
   for (const TKrokLetu& k : z.Kroky())
     if (std::isfinite(k.Vyska) && (!vrchol || k.Vyska > vrchol->Vyska)) vrchol = &k;
   if (vrchol && vrchol->Vyska > 0)
-    t += Tr("; vrchol %1 km v %2 s")
+    t += Tr(QT_TRANSLATE_NOOP("Pristupnost", "; vrchol %1 km v %2 s"))
              .arg(cislo(static_cast<ext>(vrchol->Vyska) / 1000.0L, 2), cislo(vrchol->Cas, 0));
   return t + QLatin1Char('.');
 }
@@ -118,7 +118,7 @@ void ZpristupniGraf(QWidget* Klient, std::function<QString()> Popis) {
   (void)Nainstalovano;
   Grafy().insert(Klient, std::move(Popis));
   QObject::connect(Klient, &QObject::destroyed, [Klient] { Grafy().remove(Klient); });
-  Klient->setAccessibleName(Tr("Graf letu"));
+  Klient->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Pristupnost", "Graf letu")));
 }
 
 void OznamZmenuGrafu(QWidget* Klient) {

@@ -100,8 +100,12 @@ class TestSerie : public QObject {
     QCOMPARE(plany.size(), std::size_t{2});
     QCOMPARE(plany[0].Parametry.Objem, static_cast<std::int32_t>(t->item(0, 0)->text().toInt()));
 
-    // Copy: the header and the chosen rows, tab-separated.
+    // Copy: the header and the chosen rows, tab-separated. The shortcut
+    // reaches the table only once its window is active and it has the focus.
+    o.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&o));
     t->setFocus();
+    QTRY_VERIFY(t->hasFocus());
     QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
     const QStringList kopie = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(kopie.size(), 3);
