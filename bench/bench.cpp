@@ -228,6 +228,21 @@ void BM_OtevreniVOkne(benchmark::State& state) {
     state.SkipWithError("the file's flight is not 530 000 steps with 10 000 records");
 }
 BENCHMARK(BM_OtevreniVOkne)->Unit(benchmark::kMillisecond);
+
+// That file's flight flown once in the same window as the window flies a
+// flight: through its plot, every step drawn, then shown. What opening the
+// file is held against: it ends with the same flight drawn in the same plot.
+void BM_LetSouboruVOkne(benchmark::State& state) {
+  auto okno = mereni::UkazOkno(1920, 1080);
+  if (!okno) {
+    state.SkipWithError("the window is not shown");
+    return;
+  }
+  for (auto _ : state) mereni::ProletetVOkne(*okno, scenare::DlouhyLetSeZaznamy());
+  if (okno->Let.PocetKroku != 530000 || okno->Let.Zasahy.size() != 10000)
+    state.SkipWithError("the file's flight is not 530 000 steps with 10 000 records");
+}
+BENCHMARK(BM_LetSouboruVOkne)->Unit(benchmark::kMillisecond);
 #endif
 
 // The file's flight flown once, model only: what opening it cannot do without.
@@ -385,7 +400,10 @@ int main(int argc, char** argv) {
            "BM_LetBezKresleni", 1.5},
           {"resize, 53 000 steps, 1920 x 1080 / model step", "BM_ZmenaVelikosti/53000",
            "BM_LetBezKresleni", std::nullopt},
-          {"opening the 530 000-step file / flying it", "BM_OtevreniVOkne", "BM_LetSouboru", 1.2},
+          {"opening the 530 000-step file / flying it once in the window", "BM_OtevreniVOkne",
+           "BM_LetSouboruVOkne", 1.2},
+          {"opening the 530 000-step file / its flight, model only", "BM_OtevreniVOkne",
+           "BM_LetSouboru", std::nullopt},
           {"4K PNG / its flight drawn at 4K", "BM_Png4K", "BM_LetObrazu4K", 3.0},
           {"4K PNG / the model step", "BM_Png4K", "BM_LetBezKresleni", std::nullopt},
           {"4K PNG through Qt / its flight drawn at 4K", "BM_Png4KQt", "BM_LetObrazu4K",
