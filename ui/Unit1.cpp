@@ -31,6 +31,7 @@
 #include "ui/Formaty.h"
 #include "ui/KurzorGrafu.h"
 #include "ui/Popisek.h"
+#include "ui/Snimky.h"
 #include "ui/SouboryOkna.h"
 #include "ui/Tisk.h"
 #include "ui/Udaj.h"
@@ -204,6 +205,9 @@ TForm1::TForm1(QWidget* Rodic)
   // The plot image and the panels cover the whole client area.
   Klient_->setAttribute(Qt::WA_OpaquePaintEvent);
   Klient_->installEventFilter(this);
+  // A flying flight's ticks set the read-outs and draw at once; the window
+  // paints them once a frame.
+  new oblakar::TSnimky(this, [this] { return Rizeni_.Beh() == oblakar::TBeh::Leti; });
   Rozvrzeni->addWidget(Klient_);
   resize(SirkaNavrhu, VyskaNavrhu + Nabidka_->sizeHint().height());
 
