@@ -275,18 +275,23 @@ bool TGraf::Rozsir() {
 // A segment that starts and ends on one pixel draws nothing (LineTo leaves
 // out its end): it is skipped, pen and all. A long flight on a narrow plot has
 // hundreds of such steps per column.
-void TGraf::Usek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB) {
+// The test inline, the drawing apart: most steps of a long flight stop here.
+inline void TGraf::Usek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB) {
   if (xA == xB && yA == yB && !NuloveUseky) return;
+  KresliUsek(Barva, Styl, xA, yA, xB, yB);
+}
+
+void TGraf::KresliUsek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB) {
   Pero(Barva, Styl);
   Platno.MoveTo(xA, yA);
   Platno.LineTo(xB, yB);
 }
 
-void TGraf::UsekVysky(int xA, int yA, int xB, int yB) {
+inline void TGraf::UsekVysky(int xA, int yA, int xB, int yB) {
   Usek(Vzhled.Vysky, Vzhled.StylVysky, xA, yA, xB, yB);
 }
 
-void TGraf::Useky(const TBod& A, const TBod& B) {
+inline void TGraf::Useky(const TBod& A, const TBod& B) {
   Usek(Vzhled.Rychlosti, Vzhled.StylRychlosti, A.x, A.yRychlosti, B.x, B.yRychlosti);
   Usek(Vzhled.Zrychleni, Vzhled.StylZrychleni, A.x, A.yZrychleni, B.x, B.yZrychleni);
   Usek(Vzhled.Teploty, Vzhled.StylTeploty, A.x, A.yTeploty, B.x, B.yTeploty);

@@ -165,6 +165,7 @@ class TGraf final : public TPozorovatelLetu {
   void Popis(int x, int y, TBarva Barva, std::string Text, double Cas, const char* Jednotka = "");
   /// One trace's segment from A to B in Barva; none when A and B are one pixel.
   void Usek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB);
+  void KresliUsek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB);
   void UsekVysky(int xA, int yA, int xB, int yB);
   /// The velocity, acceleration and temperature segments of a step.
   void Useky(const TBod& A, const TBod& B);
