@@ -189,6 +189,7 @@ class TGraf final : public TPozorovatelLetu {
   TPlatno& Platno;
   TOvladaniLetu* Ovladani;
   const bool NuloveUseky;     ///< the canvas wants the segments that draw nothing too
+  const bool BezKresleni;     ///< the canvas draws nothing
   bool RozsahZmenen = false;  ///< a replayed step widened a range
   TStylPera StylPera_ = TStylPera::psSolid;  ///< as last set on the canvas
   TZaznamLetu Zaznam_;

@@ -19,6 +19,7 @@ class TNulovePlatno final : public TPlatno {
   void NastavBarvuPisma(TBarva) override {}
   void NastavVelikostPisma(int) override {}
   void TextOut(int, int, const std::string&) override {}
+  bool Kresli() const override { return false; }
 };
 
 }  // namespace oblakar
