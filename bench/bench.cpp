@@ -86,39 +86,33 @@ void BM_PodlahaKnihovnyKrokuSPameti(benchmark::State& state) {
 }
 BENCHMARK(BM_PodlahaKnihovnyKrokuSPameti)->Unit(benchmark::kMillisecond);
 
-// A redraw of the finished release-and-drop flight on a 1920 x 1080 client
-// area: fill, axes, 53 000 steps of four segments, labels.
-void BM_Prekresli(benchmark::State& state) {
-  constexpr int Sirka = 1920, Vyska = 1080;
+// A redraw of a finished flight of Kroku steps on a client area of Sirka x
+// Vyska: fill, axes, four segments a step, labels.
+void Prekresli(benchmark::State& state, int Sirka, int Vyska, const TPlanLetu& Plan,
+               std::int32_t Kroku) {
   TLet let;
   TObrazovePlatno platno(PasKlienta(Sirka, Vyska), BarvaOkna);
   TGraf graf(let, platno);
   scenare::PripravGraf(graf, Sirka, Vyska);
-  ProletetPlan(let, scenare::VypusteniAOdhod());
+  ProletetPlan(let, Plan);
   for (auto _ : state) {
     graf.Prekresli();
     benchmark::DoNotOptimize(platno.Obraz().constBits());
   }
+  if (let.PocetKroku != Kroku) state.SkipWithError("not the flight asked for");
   if (graf.Popisky.size() != 3) state.SkipWithError("the flight does not draw its three labels");
+  state.counters["zaznam_MB"] = static_cast<double>(graf.Zaznam().Bajtu()) / 1e6;
+}
+
+// The release-and-drop flight at 1920 x 1080.
+void BM_Prekresli(benchmark::State& state) {
+  Prekresli(state, 1920, 1080, scenare::VypusteniAOdhod(), 53000);
 }
 BENCHMARK(BM_Prekresli)->Unit(benchmark::kMillisecond);
 
-// A redraw of a long flight on a 3840 x 2160 client area: the release-and-drop
-// flight at an interval of 10 ms, 530 000 steps.
+// The same flight at an interval of 10 ms, 530 000 steps, at 3840 x 2160.
 void BM_PrekresliDlouhy(benchmark::State& state) {
-  constexpr int Sirka = 3840, Vyska = 2160;
-  TLet let;
-  TObrazovePlatno platno(PasKlienta(Sirka, Vyska), BarvaOkna);
-  TGraf graf(let, platno);
-  scenare::PripravGraf(graf, Sirka, Vyska);
-  ProletetPlan(let, scenare::DlouhyLet());
-  for (auto _ : state) {
-    graf.Prekresli();
-    benchmark::DoNotOptimize(platno.Obraz().constBits());
-  }
-  if (let.PocetKroku != 530000) state.SkipWithError("the long flight is not 530 000 steps");
-  if (graf.Popisky.size() != 3) state.SkipWithError("the flight does not draw its three labels");
-  state.counters["zaznam_MB"] = static_cast<double>(graf.Zaznam().Bajtu()) / 1e6;
+  Prekresli(state, 3840, 2160, scenare::DlouhyLet(), 530000);
 }
 BENCHMARK(BM_PrekresliDlouhy)->Unit(benchmark::kMillisecond);
 

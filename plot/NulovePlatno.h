@@ -8,7 +8,7 @@
 
 namespace oblakar {
 
-class TNulovePlatno final : public TPlatno {
+class TNulovePlatno : public TPlatno {
  public:
   void NastavStetec(TBarva) override {}
   void FillRect(int, int, int, int) override {}

@@ -169,21 +169,12 @@ TEST_P(ZaznamTest, PrekresleniBehemLetu) {
 
 /// A canvas that draws nothing, as the runner's and the file check's, but
 /// keeps the texts the plot writes and where.
-class TJenTexty final : public TPlatno {
+class TJenTexty final : public TNulovePlatno {
  public:
   std::vector<TOperace> Texty;
-  void NastavStetec(TBarva) override {}
-  void FillRect(int, int, int, int) override {}
-  void NastavPero(TBarva) override {}
-  void NastavStylPera(TStylPera) override {}
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void NastavBarvuPisma(TBarva) override {}
-  void NastavVelikostPisma(int) override {}
   void TextOut(int x, int y, const std::string& t) override {
     Texty.push_back({TDruhOperace::TextOut, x, y, 0, 0, {}, t});
   }
-  bool Kresli() const override { return false; }
 };
 
 // A plot on a canvas that draws nothing maps no step to pixels but those
