@@ -127,9 +127,11 @@ class TGrafSerie : public QWidget {
     auto [y0, y1] = std::minmax_element(b.begin(), b.end(),
                                         [](auto& a, auto& c) { return a.y() < c.y(); });
     const double dx = x1->x() - x0->x(), dy = y1->y() - y0->y();
+    // The lows as values: clang 14 lets no lambda capture a structured binding.
+    const double xMin = x0->x(), yMin = y0->y();
     const auto bod = [&](const QPointF& q) {
-      return QPointF(r.left() + (dx > 0 ? (q.x() - x0->x()) / dx : 0.5) * r.width(),
-                     r.bottom() - (dy > 0 ? (q.y() - y0->y()) / dy : 0.5) * r.height());
+      return QPointF(r.left() + (dx > 0 ? (q.x() - xMin) / dx : 0.5) * r.width(),
+                     r.bottom() - (dy > 0 ? (q.y() - yMin) / dy : 0.5) * r.height());
     };
     p.drawText(QRectF(0, r.top() - 6, 56, 14), Qt::AlignRight,
                QString::fromStdString(Pevne(y1->y(), 0, 2)));
