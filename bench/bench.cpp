@@ -92,39 +92,33 @@ void BM_PodlahaKnihovnyKrokuSPameti(benchmark::State& state) {
 }
 BENCHMARK(BM_PodlahaKnihovnyKrokuSPameti)->Unit(benchmark::kMillisecond);
 
-// A redraw of the finished release-and-drop flight on a 1920 x 1080 client
-// area: fill, axes, 53 000 steps of four segments, labels.
-void BM_Prekresli(benchmark::State& state) {
-  constexpr int Sirka = 1920, Vyska = 1080;
+// A redraw of a finished flight of Kroku steps on a client area of Sirka x
+// Vyska: fill, axes, four segments a step, labels.
+void Prekresli(benchmark::State& state, int Sirka, int Vyska, const TPlanLetu& Plan,
+               std::int32_t Kroku) {
   TLet let;
   TObrazovePlatno platno(PasKlienta(Sirka, Vyska), BarvaOkna);
   TGraf graf(let, platno);
   scenare::PripravGraf(graf, Sirka, Vyska);
-  ProletetPlan(let, scenare::VypusteniAOdhod());
+  ProletetPlan(let, Plan);
   for (auto _ : state) {
     graf.Prekresli();
     benchmark::DoNotOptimize(platno.Obraz().constBits());
   }
+  if (let.PocetKroku != Kroku) state.SkipWithError("not the flight asked for");
   if (graf.Popisky.size() != 3) state.SkipWithError("the flight does not draw its three labels");
+  state.counters["zaznam_MB"] = static_cast<double>(graf.Zaznam().Bajtu()) / 1e6;
+}
+
+// The release-and-drop flight at 1920 x 1080.
+void BM_Prekresli(benchmark::State& state) {
+  Prekresli(state, 1920, 1080, scenare::VypusteniAOdhod(), 53000);
 }
 BENCHMARK(BM_Prekresli)->Unit(benchmark::kMillisecond);
 
-// A redraw of a long flight on a 3840 x 2160 client area: the release-and-drop
-// flight at an interval of 10 ms, 530 000 steps.
+// The same flight at an interval of 10 ms, 530 000 steps, at 3840 x 2160.
 void BM_PrekresliDlouhy(benchmark::State& state) {
-  constexpr int Sirka = 3840, Vyska = 2160;
-  TLet let;
-  TObrazovePlatno platno(PasKlienta(Sirka, Vyska), BarvaOkna);
-  TGraf graf(let, platno);
-  scenare::PripravGraf(graf, Sirka, Vyska);
-  ProletetPlan(let, scenare::DlouhyLet());
-  for (auto _ : state) {
-    graf.Prekresli();
-    benchmark::DoNotOptimize(platno.Obraz().constBits());
-  }
-  if (let.PocetKroku != 530000) state.SkipWithError("the long flight is not 530 000 steps");
-  if (graf.Popisky.size() != 3) state.SkipWithError("the flight does not draw its three labels");
-  state.counters["zaznam_MB"] = static_cast<double>(graf.Zaznam().Bajtu()) / 1e6;
+  Prekresli(state, 3840, 2160, scenare::DlouhyLet(), 530000);
 }
 BENCHMARK(BM_PrekresliDlouhy)->Unit(benchmark::kMillisecond);
 
@@ -287,6 +281,21 @@ void BM_SnimekTempa(benchmark::State& state) {
   QCoreApplication::processEvents();
 }
 BENCHMARK(BM_SnimekTempa)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2000);
+
+// That file's flight flown once in the same window as the window flies a
+// flight: through its plot, every step drawn, then shown. What opening the
+// file is held against: it ends with the same flight drawn in the same plot.
+void BM_LetSouboruVOkne(benchmark::State& state) {
+  auto okno = mereni::UkazOkno(1920, 1080);
+  if (!okno) {
+    state.SkipWithError("the window is not shown");
+    return;
+  }
+  for (auto _ : state) mereni::ProletetVOkne(*okno, scenare::DlouhyLetSeZaznamy());
+  if (okno->Let.PocetKroku != 530000 || okno->Let.Zasahy.size() != 10000)
+    state.SkipWithError("the file's flight is not 530 000 steps with 10 000 records");
+}
+BENCHMARK(BM_LetSouboruVOkne)->Unit(benchmark::kMillisecond);
 #endif
 
 // The file's flight flown once, model only: what opening it cannot do without.
@@ -444,7 +453,10 @@ int main(int argc, char** argv) {
            "BM_LetBezKresleni", 1.5},
           {"resize, 53 000 steps, 1920 x 1080 / model step", "BM_ZmenaVelikosti/53000",
            "BM_LetBezKresleni", std::nullopt},
-          {"opening the 530 000-step file / flying it", "BM_OtevreniVOkne", "BM_LetSouboru", 1.2},
+          {"opening the 530 000-step file / flying it once in the window", "BM_OtevreniVOkne",
+           "BM_LetSouboruVOkne", 1.2},
+          {"opening the 530 000-step file / its flight, model only", "BM_OtevreniVOkne",
+           "BM_LetSouboru", std::nullopt},
           {"4K PNG / its flight drawn at 4K", "BM_Png4K", "BM_LetObrazu4K", 3.0},
           {"4K PNG / the model step", "BM_Png4K", "BM_LetBezKresleni", std::nullopt},
           {"4K PNG through Qt / its flight drawn at 4K", "BM_Png4KQt", "BM_LetObrazu4K",

@@ -51,7 +51,8 @@ std::string Legenda(std::int32_t Hodnota, const char* Jednotka) {
 }  // namespace
 
 TGraf::TGraf(TLet& Let_, TPlatno& Platno_, TOvladaniLetu* Ovladani_)
-    : Let(Let_), Platno(Platno_), Ovladani(Ovladani_), NuloveUseky(Platno_.ChceNuloveUseky()) {
+    : Let(Let_), Platno(Platno_), Ovladani(Ovladani_), NuloveUseky(Platno_.ChceNuloveUseky()),
+      BezKresleni(!Platno_.Kresli()) {
   PodilNuly = static_cast<double>(1.0L - static_cast<ext>(RychlostMax) /
                                              static_cast<ext>(RychlostMax - RychlostMin));
   Let.NastavPozorovatele(this);
@@ -278,18 +279,23 @@ bool TGraf::Rozsir() {
 // A segment that starts and ends on one pixel draws nothing (LineTo leaves
 // out its end): it is skipped, pen and all. A long flight on a narrow plot has
 // hundreds of such steps per column.
-void TGraf::Usek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB) {
+// The test inline, the drawing apart: most steps of a long flight stop here.
+inline void TGraf::Usek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB) {
   if (xA == xB && yA == yB && !NuloveUseky) return;
+  KresliUsek(Barva, Styl, xA, yA, xB, yB);
+}
+
+void TGraf::KresliUsek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB) {
   Pero(Barva, Styl);
   Platno.MoveTo(xA, yA);
   Platno.LineTo(xB, yB);
 }
 
-void TGraf::UsekVysky(int xA, int yA, int xB, int yB) {
+inline void TGraf::UsekVysky(int xA, int yA, int xB, int yB) {
   if (Stopy[StopaVysky]) Usek(Vzhled.Vysky, Vzhled.StylVysky, xA, yA, xB, yB);
 }
 
-void TGraf::Useky(const TBod& A, const TBod& B) {
+inline void TGraf::Useky(const TBod& A, const TBod& B) {
   if (Stopy[StopaRychlosti])
     Usek(Vzhled.Rychlosti, Vzhled.StylRychlosti, A.x, A.yRychlosti, B.x, B.yRychlosti);
   if (Stopy[StopaZrychleni])
@@ -336,11 +342,22 @@ void TGraf::PoKroku() {
   // The step's values at hand: the record may be started anew by a redraw below.
   const TKrokLetu a{l.CasMinuly, l.Vyska, l.Rychlost, l.ZrychleniMinule, l.TeplotaMinula, 0};
   const TKrokLetu b = Zaznam_.Kroky().back();
+  const bool mimo = RychlostMin > b.Rychlost || RychlostMax < b.Rychlost || VyskaMax < b.Vyska;
+  // On a canvas that draws nothing a step inside the ranges needs no pixels
+  // but for a label's place (the runner's and the file check's flights).
+  if (BezKresleni && !mimo) {
+    if (PiseKrokPopisek(a, b, Znacky)) {
+      const TBod B{XCasu(b.Cas), YVysky(b.Vyska), YRychlosti(b.Rychlost), YZrychleni(b.Zrychleni),
+                   YTeploty(b.Teplota)};
+      PopiskyKroku(a, b, B, Znacky);
+    }
+    return;
+  }
   TBod A{XCasu(a.Cas), YVysky(a.Vyska), 0, 0, 0};
   TBod B{XCasu(b.Cas), YVysky(b.Vyska), 0, 0, 0};
   UsekVysky(A.x, A.yVysky, B.x, B.yVysky);
 
-  if (RychlostMin > b.Rychlost || RychlostMax < b.Rychlost || VyskaMax < b.Vyska) {
+  if (mimo) {
     if (!Rozsir()) {
       // A range past the 32-bit integers cannot be drawn: the flight fails.
       l.OznacChybu();

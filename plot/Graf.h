@@ -173,6 +173,7 @@ class TGraf final : public TPozorovatelLetu {
              bool Kreslit = true);
   /// One trace's segment from A to B in Barva; none when A and B are one pixel.
   void Usek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB);
+  void KresliUsek(TBarva Barva, TStylPera Styl, int xA, int yA, int xB, int yB);
   void UsekVysky(int xA, int yA, int xB, int yB);
   /// The velocity, acceleration and temperature segments of a step.
   void Useky(const TBod& A, const TBod& B);
@@ -196,6 +197,7 @@ class TGraf final : public TPozorovatelLetu {
   TPlatno& Platno;
   TOvladaniLetu* Ovladani;
   const bool NuloveUseky;     ///< the canvas wants the segments that draw nothing too
+  const bool BezKresleni;     ///< the canvas draws nothing
   bool RozsahZmenen = false;  ///< a replayed step widened a range
   TStylPera StylPera_ = TStylPera::psSolid;  ///< as last set on the canvas
   TZaznamLetu Zaznam_;

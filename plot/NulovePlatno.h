@@ -8,7 +8,7 @@
 
 namespace oblakar {
 
-class TNulovePlatno final : public TPlatno {
+class TNulovePlatno : public TPlatno {
  public:
   void NastavStetec(TBarva) override {}
   void FillRect(int, int, int, int) override {}
@@ -19,6 +19,7 @@ class TNulovePlatno final : public TPlatno {
   void NastavBarvuPisma(TBarva) override {}
   void NastavVelikostPisma(int) override {}
   void TextOut(int, int, const std::string&) override {}
+  bool Kresli() const override { return false; }
 };
 
 }  // namespace oblakar

@@ -78,6 +78,9 @@ class TPlatno {
   /// them, pen and all; only a canvas that records what the plot asks for
   /// wants every one.
   virtual bool ChceNuloveUseky() const { return false; }
+  /// False for a canvas that draws nothing: the plot then maps to pixels only
+  /// the steps that write a label or widen a range.
+  virtual bool Kresli() const { return true; }
 };
 
 }  // namespace oblakar

@@ -48,10 +48,12 @@ bool Zakoduj(png_structp Png, png_infop Info, const QImage& Obraz, png_byte* Rad
   png_write_info(Png, Info);
   // Each row from the 32-bit pixels (0xAARRGGBB) to R, G, B bytes here: one
   // tight loop instead of libpng's copy and two transforms.
-  for (int y = 0; y < Obraz.height(); ++y) {
+  // The sizes read once: QImage's accessors are calls the loop cannot hoist.
+  const int Sirka = Obraz.width(), Vyska = Obraz.height();
+  for (int y = 0; y < Vyska; ++y) {
     const auto* p = reinterpret_cast<const QRgb*>(Obraz.constScanLine(y));
     png_byte* q = Radek;
-    for (int x = 0; x < Obraz.width(); ++x, q += 3) {
+    for (int x = 0; x < Sirka; ++x, q += 3) {
       const QRgb c = p[x];
       q[0] = static_cast<png_byte>(c >> 16);
       q[1] = static_cast<png_byte>(c >> 8);

@@ -32,6 +32,7 @@
 #include "ui/Krivky.h"
 #include "ui/KurzorGrafu.h"
 #include "ui/Popisek.h"
+#include "ui/Snimky.h"
 #include "ui/SouboryOkna.h"
 #include "ui/PorovnaniOkna.h"
 #include "ui/Tisk.h"
@@ -208,6 +209,9 @@ TForm1::TForm1(QWidget* Rodic)
   // The plot image and the panels cover the whole client area.
   Klient_->setAttribute(Qt::WA_OpaquePaintEvent);
   Klient_->installEventFilter(this);
+  // A flying flight's ticks set the read-outs and draw at once; the window
+  // paints them once a frame.
+  new oblakar::TSnimky(this, [this] { return Rizeni_.Beh() == oblakar::TBeh::Leti; });
   Rozvrzeni->addWidget(Klient_);
   resize(SirkaNavrhu, VyskaNavrhu + Nabidka_->sizeHint().height());
 

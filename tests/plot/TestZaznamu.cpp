@@ -167,6 +167,48 @@ TEST_P(ZaznamTest, PrekresleniBehemLetu) {
       StejneOperace(OdPoslednichOs(zaznam.Platno.Operace), OdPoslednichOs(klidne.Platno.Operace)));
 }
 
+/// A canvas that draws nothing, as the runner's and the file check's, but
+/// keeps the texts the plot writes and where.
+class TJenTexty final : public TNulovePlatno {
+ public:
+  std::vector<TOperace> Texty;
+  void TextOut(int x, int y, const std::string& t) override {
+    Texty.push_back({TDruhOperace::TextOut, x, y, 0, 0, {}, t});
+  }
+};
+
+// A plot on a canvas that draws nothing maps no step to pixels but those
+// that write a label or widen a range: every step's state, its ranges,
+// labels (and their places), record and notices are those of a plot that draws.
+TEST_P(ZaznamTest, PlatnoBezKresleniJakoKreslici) {
+  TOkno kreslici;
+  kreslici.Let_(GetParam().Plan, GetParam().Kroku);
+  TLet let;
+  TJenTexty platno;
+  TFalesneOvladani ovladani;
+  TGraf graf(let, platno, &ovladani);
+  scenare::PripravGraf(graf);
+  graf.VychoziRozsahy();
+  platno.Texty.clear();
+  graf.Osy();
+  std::vector<std::uint64_t> stavy;
+  ProletetPlan(let, GetParam().Plan, GetParam().Kroku, [&] { stavy.push_back(Otisk(let)); });
+  EXPECT_EQ(stavy, kreslici.Stavy);
+  EXPECT_EQ(StavLetu(let), StavLetu(kreslici.Let));
+  EXPECT_EQ(StavGrafu(graf), StavGrafu(kreslici.Graf));
+  EXPECT_EQ(Popisky(graf), Popisky(kreslici.Graf));
+  EXPECT_TRUE(StejneKroky(graf.Zaznam(), kreslici.Graf.Zaznam()));
+  EXPECT_TRUE(StejneUdalosti(graf.Zaznam(), kreslici.Graf.Zaznam()));
+  EXPECT_EQ(ovladani.Povoleni, kreslici.Ovladani.Povoleni);
+  EXPECT_EQ(ovladani.Konce, kreslici.Ovladani.Konce);
+  std::vector<TOperace> texty;
+  for (const TOperace& o : kreslici.Platno.Operace)
+    if (o.Druh == TDruhOperace::TextOut) texty.push_back(o);
+  if (kreslici.Platno.Operace.size() < kreslici.Platno.Strop) {
+    EXPECT_TRUE(StejneOperace(platno.Texty, texty));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lety, ZaznamTest, ::testing::ValuesIn(LetyZaznamu), PodleJmena{});
 
 // The table above takes every path the record has to draw.
