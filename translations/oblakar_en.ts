@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Meritko</name>
+    <message>
+        <source>%1 neudává měřítko od %2 do %3, okno se ukáže bez této proměnné</source>
+        <translation>%1 is no scale from %2 to %3; the window is shown without this variable</translation>
+    </message>
+</context>
+<context>
     <name>OModelu</name>
     <message>
         <source>&lt;h2&gt;Model letu balónu&lt;/h2&gt;&lt;p&gt;Program počítá svislý let balónu naplněného vodíkem. Balón se pohybuje jen nahoru a dolů a působí na něj tři síly: vztlak vzduchu, odpor vzduchu a tíha. Z nich program určí zrychlení a pohyb počítá po malých časových krocích Δt (pole „Časový interval řešení“, výchozí 100 ms = 0.1 s).&lt;/p&gt;</source>
@@ -93,6 +100,148 @@
     <message>
         <source>&lt;p&gt;Co model zjednodušuje, řečeno přímo:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tlak nedbá teplotních pásem.&lt;/b&gt; Model počítá tlak jedinou exponenciálou se stálou výškou 7200 m, jako by vzduch měl všude stejnou teplotu; ve skutečnosti klesá tlak v chladném vzduchu rychleji. Proto je tlak modelu v 10 km o několik procent nižší a nad 14 km vyšší než standardní (ve 32 km asi o třetinu).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Vodík má stále teplotu země.&lt;/b&gt; Objem se počítá jen z tlaku (Boylův–Mariottův zákon), plyn se s výškou neochlazuje spolu se vzduchem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Průřez není průřez koule.&lt;/b&gt; Koule o objemu V má průřez (1.767 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;; model počítá s (5.585 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;, tedy s průřezem asi 1.47krát větším.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Výchozí balón je rychlý.&lt;/b&gt; Stoupá asi 26 m/s, kdežto meteorologický balón stoupá asi 5 m/s (ukázkový let „Meteorologický balón“).&lt;/li&gt;&lt;li&gt;Teplota modelu u země je 20 °C, standardní 15 °C; model zná jen tři pásma, standard do 47 km čtyři vrstvy (pokles o 6.5 K/km do 11 km, stálá teplota do 20 km, pak vzestup o 1 a o 2.8 K/km).&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;What the model simplifies, said plainly:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;The pressure ignores the temperature bands.&lt;/b&gt; The model computes the pressure as a single exponential with a constant scale height of 7200 m, as if the air had the same temperature everywhere; in reality the pressure falls faster in cold air. That is why the model&apos;s pressure at 10 km is a few per cent lower, and above 14 km higher, than the standard&apos;s (by about a third at 32 km).&lt;/li&gt;&lt;li&gt;&lt;b&gt;The hydrogen keeps the ground&apos;s temperature.&lt;/b&gt; The volume is computed from the pressure alone (Boyle&apos;s law); the gas does not cool with the air as it climbs.&lt;/li&gt;&lt;li&gt;&lt;b&gt;The cross-section is not a sphere&apos;s.&lt;/b&gt; A sphere of volume V has the cross-section (1.767 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;; the model takes (5.585 · V&lt;sup&gt;2&lt;/sup&gt;)&lt;sup&gt;1/3&lt;/sup&gt;, a cross-section about 1.47 times larger.&lt;/li&gt;&lt;li&gt;&lt;b&gt;The default balloon is fast.&lt;/b&gt; It climbs at about 26 m/s, where a weather balloon climbs at about 5 m/s (the example lesson “A weather balloon”).&lt;/li&gt;&lt;li&gt;The model&apos;s ground temperature is 20 °C, the standard&apos;s 15 °C; the model knows only three bands, the standard four layers up to 47 km (a fall of 6.5 K/km to 11 km, a constant temperature to 20 km, then a rise of 1 and of 2.8 K/km).&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Pristupnost</name>
+    <message>
+        <source>Podíl odhazované zátěže</source>
+        <translation>Share of the ballast to drop</translation>
+    </message>
+    <message>
+        <source>Hmotnost odhazované zátěže v kilogramech</source>
+        <translation>Mass of the ballast to drop in kilograms</translation>
+    </message>
+    <message>
+        <source>Podíl vypouštěného vodíku</source>
+        <translation>Share of the hydrogen to release</translation>
+    </message>
+    <message>
+        <source>Objem vypouštěného vodíku v metrech krychlových</source>
+        <translation>Volume of the hydrogen to release in cubic metres</translation>
+    </message>
+    <message>
+        <source>Zbylá zátěž v kilogramech</source>
+        <translation>Remaining ballast in kilograms</translation>
+    </message>
+    <message>
+        <source>Časový interval řešení v milisekundách</source>
+        <translation>Solution interval in milliseconds</translation>
+    </message>
+    <message>
+        <source>Zobrazovat hodnoty po tolika intervalech</source>
+        <translation>Show the values every so many intervals</translation>
+    </message>
+    <message>
+        <source>Výška v kilometrech</source>
+        <translation>Altitude in kilometres</translation>
+    </message>
+    <message>
+        <source>Rychlost v metrech za sekundu</source>
+        <translation>Velocity in metres per second</translation>
+    </message>
+    <message>
+        <source>Zrychlení v metrech za sekundu na druhou</source>
+        <translation>Acceleration in metres per second squared</translation>
+    </message>
+    <message>
+        <source>Objem v metrech krychlových</source>
+        <translation>Volume in cubic metres</translation>
+    </message>
+    <message>
+        <source>Teplota ve stupních Celsia</source>
+        <translation>Temperature in degrees Celsius</translation>
+    </message>
+    <message>
+        <source>Čas letu v sekundách</source>
+        <translation>Flight time in seconds</translation>
+    </message>
+    <message>
+        <source>Stav letu</source>
+        <translation>State of the flight</translation>
+    </message>
+    <message>
+        <source>Graf letu</source>
+        <translation>Flight plot</translation>
+    </message>
+    <message>
+        <source>Čas %1 s, výška %2 km, rychlost %3 m/s, zrychlení %4 m/s², teplota %5 °C, %6</source>
+        <translation>Time %1 s, altitude %2 km, velocity %3 m/s, acceleration %4 m/s², temperature %5 °C, %6</translation>
+    </message>
+    <message>
+        <source>; vrchol %1 km v %2 s</source>
+        <translation>; peak %1 km at %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>RadkyCsv</name>
+    <message>
+        <source>chyba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>krok</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>čas (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>výška (km)</source>
+        <translation>altitude (km)</translation>
+    </message>
+    <message>
+        <source>rychlost (m/s)</source>
+        <translation>velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>zrychlení (m/s²)</source>
+        <translation>acceleration (m/s²)</translation>
+    </message>
+    <message>
+        <source>objem (m³)</source>
+        <translation>volume (m³)</translation>
+    </message>
+    <message>
+        <source>teplota (°C)</source>
+        <translation>temperature (°C)</translation>
+    </message>
+    <message>
+        <source>tlak v odhadnuté výšce kroku (Pa)</source>
+        <translation>pressure at the step&apos;s predicted altitude (Pa)</translation>
+    </message>
+    <message>
+        <source>zátěž (kg)</source>
+        <translation>ballast (kg)</translation>
+    </message>
+    <message>
+        <source>celková hmotnost (kg)</source>
+        <translation>total mass (kg)</translation>
+    </message>
+    <message>
+        <source>vztlak (N)</source>
+        <translation>buoyancy (N)</translation>
+    </message>
+    <message>
+        <source>tíha (N)</source>
+        <translation>weight (N)</translation>
+    </message>
+    <message>
+        <source>odpor vzduchu (N)</source>
+        <translation>air drag (N)</translation>
+    </message>
+    <message>
+        <source>výsledná síla (N)</source>
+        <translation>net force (N)</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu u balónu (Pa)</source>
+        <translation>air pressure at the balloon (Pa)</translation>
+    </message>
+    <message>
+        <source>hustota vzduchu (kg/m³)</source>
+        <translation>air density (kg/m³)</translation>
     </message>
 </context>
 <context>
@@ -352,26 +501,6 @@
     <message>
         <source>pozastaven</source>
         <translation>paused</translation>
-    </message>
-    <message>
-        <source>Soubor nejde uložit do „%1“: je to složka.</source>
-        <translation>The file cannot be saved to “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>Soubor nejde uložit do „%1“: není to obyčejný soubor.</source>
-        <translation>The file cannot be saved to “%1”: it is not a regular file.</translation>
-    </message>
-    <message>
-        <source>Soubor nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>The file cannot be saved to “%1”: this folder or file is not writable.</translation>
-    </message>
-    <message>
-        <source>Soubor se nepodařilo uložit do „%1“, disk je možná plný.</source>
-        <translation>The file could not be saved to “%1”; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>Dřívější soubor zůstal beze změny.</source>
-        <translation>The earlier file is unchanged.</translation>
     </message>
     <message>
         <source>&amp;Otevřít let…</source>
@@ -733,6 +862,45 @@
     </message>
 </context>
 <context>
+    <name>TKrivky</name>
+    <message>
+        <source>vztlak</source>
+        <translation>buoyancy</translation>
+    </message>
+    <message>
+        <source>tíha</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>odpor vzduchu</source>
+        <translation>air drag</translation>
+    </message>
+    <message>
+        <source>výsledná síla</source>
+        <translation>net force</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu</source>
+        <translation>air pressure</translation>
+    </message>
+    <message>
+        <source>hustota vzduchu</source>
+        <translation>air density</translation>
+    </message>
+    <message>
+        <source>objem</source>
+        <translation>volume</translation>
+    </message>
+    <message>
+        <source>celková hmotnost</source>
+        <translation>total mass</translation>
+    </message>
+    <message>
+        <source>%1: %2 až %3 %4</source>
+        <translation>%1: %2 to %3 %4</translation>
+    </message>
+</context>
+<context>
     <name>TKurzorGrafu</name>
     <message>
         <source>Čas</source>
@@ -785,6 +953,252 @@
     <message>
         <source>let</source>
         <translation>flight</translation>
+    </message>
+</context>
+<context>
+    <name>TPorovnaniOkna</name>
+    <message>
+        <source>Porovn&amp;at s letem…</source>
+        <translation>Compare with &amp;flight…</translation>
+    </message>
+    <message>
+        <source>&amp;Ponechat let pro porovnání</source>
+        <translation>&amp;Keep flight for comparison</translation>
+    </message>
+    <message>
+        <source>O&amp;debrat porovnání</source>
+        <translation>Re&amp;move comparison</translation>
+    </message>
+    <message>
+        <source>Sér&amp;ie letů…</source>
+        <translation>Ser&amp;ies of flights…</translation>
+    </message>
+    <message>
+        <source>Let nejde porovnat</source>
+        <translation>The flight cannot be compared</translation>
+    </message>
+    <message>
+        <source>Porovnávat lze nejvýš %1 lety najednou. Nejdřív některé porovnání odeberte (Soubor, Odebrat porovnání).</source>
+        <translation>At most %1 flights can be compared at once. Remove a comparison first (File, Remove comparison).</translation>
+    </message>
+    <message>
+        <source>let %1</source>
+        <translation>flight %1</translation>
+    </message>
+    <message>
+        <source>série %1</source>
+        <translation>series %1</translation>
+    </message>
+    <message>
+        <source>Odebrat &amp;všechna</source>
+        <translation>Remove &amp;all</translation>
+    </message>
+</context>
+<context>
+    <name>TSesit</name>
+    <message>
+        <source>Sešit nejde uložit do „%1“: je to složka.</source>
+        <translation>The workbook cannot be saved to “%1”: it is a folder.</translation>
+    </message>
+    <message>
+        <source>Sešit nejde uložit do „%1“: není to obyčejný soubor.</source>
+        <translation>The workbook cannot be saved to “%1”: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Sešit nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
+        <translation>The workbook cannot be saved to “%1”: this folder or file cannot be written.</translation>
+    </message>
+    <message>
+        <source>Sešit se nepodařilo uložit do „%1“, disk je možná plný.</source>
+        <translation>The workbook could not be saved to “%1”; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>Dřívější soubor zůstal beze změny.</source>
+        <translation>The earlier file was left unchanged.</translation>
+    </message>
+    <message>
+        <source>Sešit by měl %1 řádků, list jich pojme nejvýše %2. Zvolte řádek nejvýše po %3 krocích nebo víc.</source>
+        <translation>The workbook would have %1 rows; a sheet holds at most %2. Choose a row every %3 steps or more.</translation>
+    </message>
+    <message>
+        <source>Sešit se nepodařilo vytvořit (knihovna xlsxwriter: %1).</source>
+        <translation>The workbook could not be made (the xlsxwriter library: %1).</translation>
+    </message>
+    <message>
+        <source>chyba</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>krok</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>čas (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>výška (km)</source>
+        <translation>altitude (km)</translation>
+    </message>
+    <message>
+        <source>rychlost (m/s)</source>
+        <translation>velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>zrychlení (m/s²)</source>
+        <translation>acceleration (m/s²)</translation>
+    </message>
+    <message>
+        <source>teplota (°C)</source>
+        <translation>temperature (°C)</translation>
+    </message>
+    <message>
+        <source>objem (m³)</source>
+        <translation>volume (m³)</translation>
+    </message>
+    <message>
+        <source>vztlak (N)</source>
+        <translation>buoyancy (N)</translation>
+    </message>
+    <message>
+        <source>tíha (N)</source>
+        <translation>weight (N)</translation>
+    </message>
+    <message>
+        <source>odpor vzduchu (N)</source>
+        <translation>air drag (N)</translation>
+    </message>
+    <message>
+        <source>výsledná síla (N)</source>
+        <translation>net force (N)</translation>
+    </message>
+    <message>
+        <source>celková hmotnost (kg)</source>
+        <translation>total mass (kg)</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu (Pa)</source>
+        <translation>air pressure (Pa)</translation>
+    </message>
+    <message>
+        <source>hustota vzduchu (kg/m³)</source>
+        <translation>air density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>odhoz zátěže</source>
+        <translation>ballast drop</translation>
+    </message>
+    <message>
+        <source>vypuštění vodíku</source>
+        <translation>hydrogen release</translation>
+    </message>
+    <message>
+        <source>změna intervalu řešení</source>
+        <translation>change of the solution interval</translation>
+    </message>
+    <message>
+        <source>podíl objemu</source>
+        <translation>share of the volume</translation>
+    </message>
+    <message>
+        <source>Let</source>
+        <translation>Flight</translation>
+    </message>
+    <message>
+        <source>Parametry</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Zásahy</source>
+        <translation>Interventions</translation>
+    </message>
+    <message>
+        <source>údaj</source>
+        <translation>item</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>jednotka</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>objem vodíku při tlaku u země</source>
+        <translation>hydrogen volume at ground pressure</translation>
+    </message>
+    <message>
+        <source>největší objem obalu</source>
+        <translation>largest envelope volume</translation>
+    </message>
+    <message>
+        <source>hmotnost bez vodíku</source>
+        <translation>mass without hydrogen</translation>
+    </message>
+    <message>
+        <source>tlak vzduchu u země</source>
+        <translation>air pressure at the ground</translation>
+    </message>
+    <message>
+        <source>interval řešení na začátku</source>
+        <translation>solution interval at the start</translation>
+    </message>
+    <message>
+        <source>podíl jednoho odhozu</source>
+        <translation>share of one drop</translation>
+    </message>
+    <message>
+        <source>podíl jednoho vypuštění</source>
+        <translation>share of one release</translation>
+    </message>
+    <message>
+        <source>počet kroků letu</source>
+        <translation>the flight&apos;s number of steps</translation>
+    </message>
+    <message>
+        <source>řádek v listu Let po</source>
+        <translation>a row of the sheet Flight every</translation>
+    </message>
+    <message>
+        <source>krocích</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>název</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>poznámka</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>po kroku</source>
+        <translation>after step</translation>
+    </message>
+    <message>
+        <source>druh</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>množství</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>výška</source>
+        <translation>altitude</translation>
+    </message>
+    <message>
+        <source>Výška balónu</source>
+        <translation>The balloon&apos;s altitude</translation>
+    </message>
+    <message>
+        <source>Graf</source>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>
@@ -904,26 +1318,6 @@
     <message>
         <source>Soubor „%1“ se nepodařilo přečíst.</source>
         <translation>The file “%1” could not be read.</translation>
-    </message>
-    <message>
-        <source>Let nejde uložit do „%1“: je to složka.</source>
-        <translation>The flight cannot be saved to “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>Let nejde uložit do „%1“: není to obyčejný soubor.</source>
-        <translation>The flight cannot be saved to “%1”: it is not a regular file.</translation>
-    </message>
-    <message>
-        <source>Let nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>The flight cannot be saved to “%1”: this folder or file is not writable.</translation>
-    </message>
-    <message>
-        <source>Let se nepodařilo uložit do „%1“, disk je možná plný.</source>
-        <translation>The flight could not be saved to “%1”; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>Dřívější soubor zůstal beze změny.</source>
-        <translation>The earlier file is unchanged.</translation>
     </message>
     <message>
         <source>Let nejde uložit do „%1“: má %2 zásahů, soubor letu jich pojme nejvýše %3.</source>
@@ -1128,26 +1522,6 @@
         <source>PDF se nepodařilo vytvořit.</source>
         <translation>The PDF could not be made.</translation>
     </message>
-    <message>
-        <source>PDF nejde uložit do „%1“: je to složka.</source>
-        <translation>The PDF cannot be saved to “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>PDF nejde uložit do „%1“: není to obyčejný soubor.</source>
-        <translation>The PDF cannot be saved to “%1”: it is not a regular file.</translation>
-    </message>
-    <message>
-        <source>PDF nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>The PDF cannot be saved to “%1”: this folder or file is not writable.</translation>
-    </message>
-    <message>
-        <source>PDF se nepodařilo uložit do „%1“, disk je možná plný.</source>
-        <translation>The PDF could not be saved to “%1”; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>Dřívější soubor zůstal beze změny.</source>
-        <translation>The earlier file is unchanged.</translation>
-    </message>
 </context>
 <context>
     <name>TTiskOkna</name>
@@ -1191,9 +1565,182 @@
         <source>PDF nejde vytvořit: v systému chybí písmo pro texty stránky.</source>
         <translation>The PDF cannot be made: the system has no font for the page&apos;s texts.</translation>
     </message>
+</context>
+<context>
+    <name>Tempo</name>
     <message>
-        <source>Tisk do souboru „%1“ se nepodařilo spustit: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>Printing to “%1” could not start: this folder or file is not writable.</translation>
+        <source>u volby --tempo chybí tempo (%1 nebo max)</source>
+        <translation>option --tempo needs a speed (%1 or max)</translation>
+    </message>
+    <message>
+        <source>neznámé tempo „%1“ volby --tempo (platí %2 nebo max)</source>
+        <translation>unknown speed “%1” for option --tempo (use %2 or max)</translation>
+    </message>
+</context>
+<context>
+    <name>Ukazky</name>
+    <message>
+        <source>Výchozí let</source>
+        <translation>The default flight</translation>
+    </message>
+    <message>
+        <source>Balón s 20000 m³ vodíku a 1500 kg nákladu stojí na zemi; stiskněte START. Sledujte síly: na začátku vztlak mnohonásobně převyšuje tíhu a zrychlení je přes 60 m/s², ale odpor vzduchu je během několika sekund vyrovná a balón stoupá skoro stálou rychlostí. Ve výšce asi 11.6 km dosáhne obal největšího objemu, vztlak začne slábnout a balón se po několika zhoupnutích ustálí kolem 28 km.
+
+Otázka pro třídu: proč se balón nezastaví hned ve výšce, kde se vztlak vyrovná tíze?</source>
+        <translation>A balloon with 20000 m³ of hydrogen and a load of 1500 kg stands on the ground; press START. Watch the forces: at first the buoyancy is many times the weight and the acceleration is over 60 m/s², but within a few seconds the air&apos;s drag balances them and the balloon climbs at an almost steady speed. At about 11.6 km the envelope reaches its largest volume, the buoyancy starts to weaken, and after a few swings the balloon settles at about 28 km.
+
+A question for the class: why does the balloon not stop right at the altitude where the buoyancy equals the weight?</translation>
+    </message>
+    <message>
+        <source>Odhoz zátěže ve stropu</source>
+        <translation>A ballast drop at the ceiling</translation>
+    </message>
+    <message>
+        <source>Balón se vznáší ve své nejvyšší výšce, ve stropu kolem 28 km, a v čase 1200 s odhodí desetinu zátěže (150 kg). Let se otevře právě v tu chvíli; stiskněte START. Sledujte výslednou sílu: po odhozu je kladná, balón vystoupá výš a rozkmitá se kolem nového stropu.
+
+Otázka pro třídu: obal má už největší objem a hustota vzduchu klesá asi o 13 % na kilometr. Zhruba o kolik metrů musí balón vystoupat, aby vztlak znovu vyrovnal o 5 % menší tíhu?</source>
+        <translation>The balloon floats at its highest altitude, at the ceiling of about 28 km, and at 1200 s it drops a tenth of its ballast (150 kg). The flight opens at that very moment; press START. Watch the net force: after the drop it is positive, the balloon climbs higher and swings about a new ceiling.
+
+A question for the class: the envelope is already at its largest volume and the air&apos;s density falls by about 13 % per kilometre. Roughly how many metres must the balloon climb for the buoyancy to balance a weight 5 % smaller again?</translation>
+    </message>
+    <message>
+        <source>Vypuštění vodíku a přistání</source>
+        <translation>A hydrogen release and a landing</translation>
+    </message>
+    <message>
+        <source>Ve stropu v čase 1200 s balón vypustí 95 % vodíku. Let se otevře právě v tu chvíli; stiskněte START. Sledujte: vztlak klesne pod tíhu, balón začne padat a odpor vzduchu ho brzy zbrzdí na stálou rychlost klesání; jak vzduch houstne, klesá pomaleji, až dosedne na zem.
+
+Otázka pro třídu: tíha je po celou dobu větší než vztlak; proč balón nepadá stále rychleji?</source>
+        <translation>At the ceiling, at 1200 s, the balloon lets out 95 % of its hydrogen. The flight opens at that very moment; press START. Watch: the buoyancy falls below the weight, the balloon starts to fall and the air&apos;s drag soon brakes it to a steady speed of descent; as the air gets denser it sinks more slowly, until it touches the ground.
+
+A question for the class: the weight is larger than the buoyancy all the time; why does the balloon not fall faster and faster?</translation>
+    </message>
+    <message>
+        <source>Příliš těžký balón</source>
+        <translation>A balloon too heavy to lift</translation>
+    </message>
+    <message>
+        <source>Balón nese 30000 kg nákladu, víc, než jeho vodík unese. Před startem ukazují síly, že tíha převyšuje vztlak; po stisku START let skončí hned prvním krokem.
+
+Otázka pro třídu: jaký nejtěžší náklad by 20000 m³ vodíku u země ještě zvedlo? (Vztlak vydělte tíhovým zrychlením a odečtěte hmotnost vodíku.)</source>
+        <translation>The balloon carries a load of 30000 kg, more than its hydrogen can lift. Before the start the forces show that the weight exceeds the buoyancy; after START the flight ends with its very first step.
+
+A question for the class: what is the heaviest load 20000 m³ of hydrogen would still lift at the ground? (Divide the buoyancy by the gravitational acceleration and subtract the hydrogen&apos;s mass.)</translation>
+    </message>
+    <message>
+        <source>Meteorologický balón</source>
+        <translation>A weather balloon</translation>
+    </message>
+    <message>
+        <source>Malý balón s 5 m³ vodíku a 3 kg nákladu, jako balóny, které vypouštějí meteorologové se sondou. Stoupá asi 5 m/s, tedy zhruba pětkrát pomaleji než výchozí balón, a ke stropu kolem 32 km mu to trvá přes hodinu. Sledujte rychlost: jak vzduch řídne, odpor slábne a balón stoupá rychleji.
+
+Otázka pro třídu: skutečný meteorologický balón se nafukuje, až ve výšce kolem 30 km praskne. Co v tomto modelu místo prasknutí zastaví jeho výstup?</source>
+        <translation>A small balloon with 5 m³ of hydrogen and a load of 3 kg, like the balloons meteorologists launch with a radiosonde. It climbs at about 5 m/s, some five times slower than the default balloon, and takes more than an hour to reach its ceiling at about 32 km. Watch the velocity: as the air thins, the drag weakens and the balloon climbs faster.
+
+A question for the class: a real weather balloon expands until it bursts at about 30 km. What stops its climb in this model instead of bursting?</translation>
+    </message>
+    <message>
+        <source>Dva odhozy: strop po schodech</source>
+        <translation>Two drops: the ceiling in steps</translation>
+    </message>
+    <message>
+        <source>Balón s otevřeným obalem, jaké se používaly při výškových letech, drží výšku, dokud nese stejnou zátěž; výš se dostane jen odhozem. Tento balón odhodí pětinu zátěže v čase 1200 s a další pětinu v čase 2500 s, takže strop stoupne ze 28.0 km na 28.6 km a pak na 29.2 km. Let se otevře po druhém odhozu; stiskněte START.
+
+Otázka pro třídu: proč je druhý schod skoro stejně vysoký jako první, ačkoli druhý odhoz je o pětinu menší?</source>
+        <translation>A balloon with an open envelope, of the kind used for high-altitude flights, holds its altitude as long as it carries the same load; it gets higher only by dropping ballast. This balloon drops a fifth of its ballast at 1200 s and another fifth at 2500 s, so its ceiling rises from 28.0 km to 28.6 km and then to 29.2 km. The flight opens after the second drop; press START.
+
+A question for the class: why is the second step almost as high as the first, although the second drop is a fifth smaller?</translation>
+    </message>
+    <message>
+        <source>Podlahy zátěže a vodíku</source>
+        <translation>The floors of ballast and hydrogen</translation>
+    </message>
+    <message>
+        <source>Balón v čase 1200 s odhodí všechnu zátěž a v čase 2000 s vypustí všechen vodík. Program obojí omezí: ze zátěže zůstane 10 kg a z objemu 10⁻¹⁰ m³; graf to oznámí nápisem. Let se otevře po vypuštění; stiskněte START a sledujte pád.
+
+Otázka pro třídu: balón bez vodíku nemá skoro žádný průřez, a tak ho vzduch nebrzdí. Jakou rychlostí by dopadl z výšky 32 km volným pádem, a co by na skutečném pádu změnil odpor vzduchu?</source>
+        <translation>At 1200 s the balloon drops all its ballast and at 2000 s it lets out all its hydrogen. The program limits both: 10 kg of ballast stay, and 10⁻¹⁰ m³ of volume; the plot says so in a label. The flight opens after the release; press START and watch the fall.
+
+A question for the class: a balloon without hydrogen has almost no cross-section, so the air does not brake it. At what speed would it land falling freely from 32 km, and what would the air&apos;s drag change in a real fall?</translation>
+    </message>
+</context>
+<context>
+    <name>Ulozeni</name>
+    <message>
+        <source>Sešit</source>
+        <translation>The workbook</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: název obsahuje bajty, které nejsou text v kódování UTF-8.</source>
+        <translation>%1 cannot be saved to “%2”: the name holds bytes that are not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: je to složka.</source>
+        <translation>%1 cannot be saved to “%2”: it is a folder.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: není to obyčejný soubor.</source>
+        <translation>%1 cannot be saved to “%2”: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: je to odkaz, který vede v kruhu.</source>
+        <translation>%1 cannot be saved to “%2”: it is a link that leads round in a circle.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: složka neexistuje.</source>
+        <translation>%1 cannot be saved to “%2”: the folder does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: je to odkaz do složky, která neexistuje.</source>
+        <translation>%1 cannot be saved to “%2”: it is a link into a folder that does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: část cesty není složka.</source>
+        <translation>%1 cannot be saved to “%2”: a part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: do této složky nebo souboru nejde zapisovat.</source>
+        <translation>%1 cannot be saved to “%2”: this folder or file is not writable.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: disk je jen pro čtení.</source>
+        <translation>%1 cannot be saved to “%2”: the disk is read-only.</translation>
+    </message>
+    <message>
+        <source>%1 nejde uložit do „%2“: název je příliš dlouhý.</source>
+        <translation>%1 cannot be saved to “%2”: the name is too long.</translation>
+    </message>
+    <message>
+        <source>%1 se nepodařilo uložit do „%2“: na disku není místo.</source>
+        <translation>%1 could not be saved to “%2”: there is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>%1 se nepodařilo uložit do „%2“, disk je možná plný.</source>
+        <translation>%1 could not be saved to “%2”; the disk may be full.</translation>
+    </message>
+    <message>
+        <source>%1 se nepodařilo vytvořit.</source>
+        <translation>%1 could not be made.</translation>
+    </message>
+    <message>
+        <source>Dřívější soubor zůstal beze změny.</source>
+        <translation>The earlier file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Let</source>
+        <translation>The flight</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>The data</translation>
+    </message>
+    <message>
+        <source>Obrázek</source>
+        <translation>The image</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>The PDF</translation>
     </message>
 </context>
 <context>
@@ -1242,10 +1789,6 @@ depend on it</translation>
     <message>
         <source>Série letů (místo jednoho letu tabulka CSV, jeden řádek na let):</source>
         <translation>A series of flights (a CSV table instead of one flight, one row per flight):</translation>
-    </message>
-    <message>
-        <source>PARAM</source>
-        <translation>OD:DO:POČET=PARAM=FROM:TO:COUNT</translation>
     </message>
     <message>
         <source>přidá do tabulky za její sloupce síly na balón
@@ -1385,170 +1928,6 @@ the balloon and the air at it (see below)</translation>
     <message>
         <source>volbu --%1 nelze použít s volbou --let: počáteční parametry a interval jsou v souboru letu</source>
         <translation>option --%1 cannot be used with option --let: the starting parameters and the time step are in the flight file</translation>
-    </message>
-    <message>
-        <source>Použití: oblakar-let [volby]
-Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře
-a vypíše ho, např. pro tabulkový procesor.
-
-Hodnota volby se píše za ni (--objem 5000) nebo za rovnítko (--objem=5000).
-Samostatný argument začínající „--“ není nikdy hodnotou předchozí volby, ale
-volbou: soubor s takovým názvem zapište jako ./--název nebo --obrazek=--název.
-
-Počáteční parametry (celá čísla v rozsahu 32 bitů, jako v dialogu nastavení):
-  --objem N               objem vodíku při tlaku u země, m³ (výchozí 20000)
-  --max-objem N           největší objem obalu, m³ (výchozí 100000)
-  --hmotnost N            hmotnost bez vodíku, kg (výchozí 1500)
-  --tlak N                tlak vzduchu u země, Pa (výchozí 100000)
-  --interval MS           interval řešení, 10 až 200 ms (výchozí 100)
-
-Zásahy, provedené za letu po K krocích (K celé číslo od 0; v pořadí zadání
-napříč všemi třemi volbami nesmí K klesat, zásahy se stejným K platí v tomto
-pořadí; zásah, k jehož kroku let nedoletí, se neprovede):
-  --odhod K:P             odhodí podíl P (0 až 1) zátěže
-  --vypust K:P            vypustí podíl P (0 až 1) objemu
-                          P je desetinné číslo s tečkou (např. 0.25 nebo 25e-2)
-                          bez znaménka minus; od 0 do 1 musí být přesně, jak
-                          je zapsané (1.00000000000000000001 je víc než 1),
-                          a zaokrouhlí se až potom (1e-400 je 0)
-  --zmena-intervalu K:MS  nastaví interval řešení MS (10 až 200 ms)
-
-Soubor letu (*.oblakar, jak ho ukládá okno):
-  --let SOUBOR            proletí let ze souboru: jeho parametry, interval
-                          a zásahy v jejich krocích, pak dál do konce letu
-                          (nebo do --kroky N); s --kroky rovným počtu kroků
-                          souboru dá --souhrn stav, který ukazovalo okno.
-                          Parametry a --interval nelze zadat zároveň (jsou
-                          v souboru); --odhod, --vypust a --zmena-intervalu
-                          let ze souboru jen prodlouží: jejich K musí být
-                          aspoň počet kroků souboru. Jinak, i u poškozeného
-                          souboru, skončí kódem 2.
-  --uloz-let SOUBOR       zapíše proletěný let do souboru letu (i bez --let)
-
-Průběh a výstup:
-  --kroky N               zastaví let po N krocích (N od 0), i když let trvá
-  --kazdy N               vypíše jen kroky dělitelné N (N od 1) a vždy poslední
-  --souhrn                místo tabulky vypíše stav na konci letu jako JSON
-  --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno;
-                          soubor se zapíše celý dřív než výstup, a když to
-                          nejde, nezůstane po něm nic (dřívější soubor toho
-                          jména zůstane beze změny); kreslí se bez displeje,
-                          ať QT_QPA_PLATFORM říká cokoli
-  --rozmer ŠxV            jen s --obrazek: klientská plocha okna, výchozí
-                          1000x700, od 700x560 do 10000x10000; obrázek je pás
-                          grafu mezi panely, Š × (V − 140) bodů
-  --jazyk KÓD             jazyk textů, cs nebo en (výchozí podle systému);
-                          výstup je v obou stejný
-  -h, --help              vypíše tuto nápovědu (jsou-li ostatní volby správné)
-  --version               vypíše verzi (jsou-li ostatní volby správné)
-
-Tabulka CSV na standardním výstupu má hlavičku
-  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
-a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného
-kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.
-Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
-tlak, zatez, hmotnost (nekonečná hodnota je null), konec (&quot;cas&quot;, &quot;zem&quot;,
-&quot;chyba&quot; nebo &quot;kroky&quot;), popisky (texty, které let nakreslil do grafu:
-{&quot;cas&quot;, &quot;text&quot;}) a rozsahy (vyska_max_km, rychlost_max, rychlost_min).
-
-Návratové kódy:
-  0  let skončil, nebo byl zastaven volbou --kroky
-  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)
-  3  numerická chyba výpočtu (výstup je přesto vypsán)
-  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,
-     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost
-     před kódem 3)
-Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které
-nejsou UTF-8, v něm stojí zapsané jako \n, \t, \e, \xHH nebo \u{HHHH}.
-Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je
-v tu chvíli už celý zapsaný.
-</source>
-        <translation>Usage: oblakar-let [options]
-Flies one flight of a hydrogen balloon with the same model and plot as the
-Oblakar window and writes it out, e.g. for a spreadsheet.
-
-An option&apos;s value follows it (--objem 5000) or an equals sign (--objem=5000).
-A separate argument starting with &quot;--&quot; is never the value of the option
-before it but an option: write a file of such a name as ./--name or
---obrazek=--name.
-
-Starting parameters (whole numbers within 32 bits, as in the settings dialog):
-  --objem N               hydrogen volume at the ground pressure, m³ (default 20000)
-  --max-objem N           largest volume of the envelope, m³ (default 100000)
-  --hmotnost N            mass without hydrogen, kg (default 1500)
-  --tlak N                air pressure at the ground, Pa (default 100000)
-  --interval MS           solver time step, 10 to 200 ms (default 100)
-
-Interventions, made during the flight after K steps (K a whole number from 0;
-in the order given, across all three options, K must not decrease; those with
-the same K apply in this order; one whose step the flight does not reach is
-not made):
-  --odhod K:P             drops the share P (0 to 1) of the ballast
-  --vypust K:P            releases the share P (0 to 1) of the volume
-                          P is a decimal number with a point (e.g. 0.25 or
-                          25e-2) without a minus sign; it must be from 0 to 1
-                          exactly as written (1.00000000000000000001 is more
-                          than 1), and is rounded only then (1e-400 is 0)
-  --zmena-intervalu K:MS  sets the solver time step to MS (10 to 200 ms)
-
-Flight file (*.oblakar, as the window saves it):
-  --let FILE              flies the flight of the file: its parameters, time
-                          step and interventions at their steps, then on to
-                          the end of the flight (or to --kroky N); with --kroky
-                          equal to the file&apos;s number of steps, --souhrn gives
-                          the state the window showed. The parameters and
-                          --interval cannot be given with it (they are in the
-                          file); --odhod, --vypust and --zmena-intervalu only
-                          extend the file&apos;s flight: their K must be at least
-                          the file&apos;s number of steps. Otherwise, and with a
-                          damaged file, it ends with code 2.
-  --uloz-let FILE         writes the flown flight into a flight file (also
-                          without --let)
-
-Course and output:
-  --kroky N               stops the flight after N steps (N from 0), even if it
-                          goes on
-  --kazdy N               writes only the steps divisible by N (N from 1), and
-                          always the last
-  --souhrn                instead of the table, writes the state at the end of
-                          the flight as JSON
-  --obrazek FILE.png      also saves the plot at the end of the flight, as the
-                          window shows it; the file is written whole before the
-                          output, and where that fails, nothing of it is left
-                          (an earlier file of that name stays unchanged); it is
-                          drawn without a display, whatever QT_QPA_PLATFORM says
-  --rozmer WxH            only with --obrazek: the window&apos;s client area, default
-                          1000x700, from 700x560 to 10000x10000; the image is
-                          the plot&apos;s band between the panels, W × (H − 140)
-                          pixels
-  --jazyk CODE            language of the texts, cs or en (default from the
-                          system); the output is the same in both
-  -h, --help              writes this help (if the other options are valid)
-  --version               writes the version (if the other options are valid)
-
-The CSV table on standard output has the header
-  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
-and one row after each step (SI units, temperature in K, after the step&apos;s
-interventions); the numbers read back exactly, non-finite values as nan, inf,
--inf.
-JSON summary: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
-tlak, zatez, hmotnost (a non-finite value is null), konec (&quot;cas&quot;, &quot;zem&quot;,
-&quot;chyba&quot; or &quot;kroky&quot;), popisky (the texts the flight drew on the plot, in
-Czech: {&quot;cas&quot;, &quot;text&quot;}) and rozsahy (vyska_max_km, rychlost_max,
-rychlost_min).
-
-Exit codes:
-  0  the flight ended, or was stopped by --kroky
-  2  malformed call (one line on standard error, nothing on the output)
-  3  numerical failure of the computation (the output is written all the same)
-  4  the output or the image cannot be written: closed or full output, full
-     disk, lack of memory (one line on standard error; takes precedence over
-     code 3)
-An error message is always one line: control and invisible characters and
-bytes that are not UTF-8 are written in it as \n, \t, \e, \xHH or \u{HHHH}.
-A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
-is written whole by then.
-</translation>
     </message>
     <message>
         <source>Použití: oblakar-let [volby]
@@ -1762,384 +2141,6 @@ system); the output is the same in both</translation>
         <translation>options --vse and --souhrn cannot be used together</translation>
     </message>
     <message>
-        <source>Použití: oblakar-let [volby]
-Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře
-a vypíše ho, např. pro tabulkový procesor.
-
-Hodnota volby se píše za ni (--objem 5000) nebo za rovnítko (--objem=5000).
-Samostatný argument začínající „--“ není nikdy hodnotou předchozí volby, ale
-volbou: soubor s takovým názvem zapište jako ./--název nebo --obrazek=--název.
-
-Počáteční parametry (celá čísla v rozsahu 32 bitů, jako v dialogu nastavení):
-  --objem N               objem vodíku při tlaku u země, m³ (výchozí 20000)
-  --max-objem N           největší objem obalu, m³ (výchozí 100000)
-  --hmotnost N            hmotnost bez vodíku, kg (výchozí 1500)
-  --tlak N                tlak vzduchu u země, Pa (výchozí 100000)
-  --interval MS           interval řešení, 10 až 200 ms (výchozí 100)
-
-Zásahy, provedené za letu po K krocích (K celé číslo od 0; v pořadí zadání
-napříč všemi třemi volbami nesmí K klesat, zásahy se stejným K platí v tomto
-pořadí; zásah, k jehož kroku let nedoletí, se neprovede):
-  --odhod K:P             odhodí podíl P (0 až 1) zátěže
-  --vypust K:P            vypustí podíl P (0 až 1) objemu
-                          P je desetinné číslo s tečkou (např. 0.25 nebo 25e-2)
-                          bez znaménka minus; od 0 do 1 musí být přesně, jak
-                          je zapsané (1.00000000000000000001 je víc než 1),
-                          a zaokrouhlí se až potom (1e-400 je 0)
-  --zmena-intervalu K:MS  nastaví interval řešení MS (10 až 200 ms)
-
-Soubor letu (*.oblakar, jak ho ukládá okno):
-  --let SOUBOR            proletí let ze souboru: jeho parametry, interval
-                          a zásahy v jejich krocích, pak dál do konce letu
-                          (nebo do --kroky N); s --kroky rovným počtu kroků
-                          souboru dá --souhrn stav, který ukazovalo okno.
-                          Parametry a --interval nelze zadat zároveň (jsou
-                          v souboru); --odhod, --vypust a --zmena-intervalu
-                          let ze souboru jen prodlouží: jejich K musí být
-                          aspoň počet kroků souboru. Jinak, i u poškozeného
-                          souboru, skončí kódem 2.
-  --uloz-let SOUBOR       zapíše proletěný let do souboru letu (i bez --let)
-
-Průběh a výstup:
-  --kroky N               zastaví let po N krocích (N od 0), i když let trvá
-  --kazdy N               vypíše jen kroky dělitelné N (N od 1) a vždy poslední
-  --vse                   přidá do tabulky za její sloupce síly na balón
-                          a vzduch u něj (viz níže)
-  --souhrn                místo tabulky vypíše stav na konci letu jako JSON
-  --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno;
-                          soubor se zapíše celý dřív než výstup, a když to
-                          nejde, nezůstane po něm nic (dřívější soubor toho
-                          jména zůstane beze změny); kreslí se bez displeje,
-                          ať QT_QPA_PLATFORM říká cokoli
-  --rozmer ŠxV            jen s --obrazek: klientská plocha okna, výchozí
-                          1000x700, od 700x560 do 10000x10000; obrázek je pás
-                          grafu mezi panely, Š × (V − 140) bodů
-  --jazyk KÓD             jazyk textů, cs nebo en (výchozí podle systému);
-                          výstup je v obou stejný
-  -h, --help              vypíše tuto nápovědu (jsou-li ostatní volby správné)
-  --version               vypíše verzi (jsou-li ostatní volby správné)
-
-Tabulka CSV na standardním výstupu má hlavičku
-  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
-a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného
-kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.
-S --vse následují sloupce vztlak,tiha,odpor,vysledna (N, kladné nahoru),
-tlak_vzduchu (Pa) a hustota (kg/m³) u balónu v jeho výšce a rychlosti.
-Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
-tlak, zatez, hmotnost (nekonečná hodnota je null), konec (&quot;cas&quot;, &quot;zem&quot;,
-&quot;chyba&quot; nebo &quot;kroky&quot;), popisky (texty, které let nakreslil do grafu:
-{&quot;cas&quot;, &quot;text&quot;}) a rozsahy (vyska_max_km, rychlost_max, rychlost_min).
-
-Návratové kódy:
-  0  let skončil, nebo byl zastaven volbou --kroky
-  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)
-  3  numerická chyba výpočtu (výstup je přesto vypsán)
-  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,
-     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost
-     před kódem 3)
-Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které
-nejsou UTF-8, v něm stojí zapsané jako \n, \t, \e, \xHH nebo \u{HHHH}.
-Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je
-v tu chvíli už celý zapsaný.
-</source>
-        <translation>Usage: oblakar-let [options]
-Flies one flight of a hydrogen balloon with the same model and plot as the
-Oblakar window and writes it out, e.g. for a spreadsheet.
-
-An option&apos;s value follows it (--objem 5000) or an equals sign (--objem=5000).
-A separate argument starting with &quot;--&quot; is never the value of the option
-before it but an option: write a file of such a name as ./--name or
---obrazek=--name.
-
-Starting parameters (whole numbers within 32 bits, as in the settings dialog):
-  --objem N               hydrogen volume at the ground pressure, m³ (default 20000)
-  --max-objem N           largest volume of the envelope, m³ (default 100000)
-  --hmotnost N            mass without hydrogen, kg (default 1500)
-  --tlak N                air pressure at the ground, Pa (default 100000)
-  --interval MS           solver time step, 10 to 200 ms (default 100)
-
-Interventions, made during the flight after K steps (K a whole number from 0;
-in the order given, across all three options, K must not decrease; those with
-the same K apply in this order; one whose step the flight does not reach is
-not made):
-  --odhod K:P             drops the share P (0 to 1) of the ballast
-  --vypust K:P            releases the share P (0 to 1) of the volume
-                          P is a decimal number with a point (e.g. 0.25 or
-                          25e-2) without a minus sign; it must be from 0 to 1
-                          exactly as written (1.00000000000000000001 is more
-                          than 1), and is rounded only then (1e-400 is 0)
-  --zmena-intervalu K:MS  sets the solver time step to MS (10 to 200 ms)
-
-Flight file (*.oblakar, as the window saves it):
-  --let FILE              flies the flight of the file: its parameters, time
-                          step and interventions at their steps, then on to
-                          the end of the flight (or to --kroky N); with --kroky
-                          equal to the file&apos;s number of steps, --souhrn gives
-                          the state the window showed. The parameters and
-                          --interval cannot be given with it (they are in the
-                          file); --odhod, --vypust and --zmena-intervalu only
-                          extend the file&apos;s flight: their K must be at least
-                          the file&apos;s number of steps. Otherwise, and with a
-                          damaged file, it ends with code 2.
-  --uloz-let FILE         writes the flown flight into a flight file (also
-                          without --let)
-
-Course and output:
-  --kroky N               stops the flight after N steps (N from 0), even if it
-                          goes on
-  --kazdy N               writes only the steps divisible by N (N from 1), and
-                          always the last
-  --vse                   adds to the table, after its columns, the forces on
-                          the balloon and the air at it (see below)
-  --souhrn                instead of the table, writes the state at the end of
-                          the flight as JSON
-  --obrazek FILE.png      also saves the plot at the end of the flight, as the
-                          window shows it; the file is written whole before the
-                          output, and where that fails, nothing of it is left
-                          (an earlier file of that name stays unchanged); it is
-                          drawn without a display, whatever QT_QPA_PLATFORM says
-  --rozmer WxH            only with --obrazek: the window&apos;s client area, default
-                          1000x700, from 700x560 to 10000x10000; the image is
-                          the plot&apos;s band between the panels, W × (H − 140)
-                          pixels
-  --jazyk CODE            language of the texts, cs or en (default from the
-                          system); the output is the same in both
-  -h, --help              writes this help (if the other options are valid)
-  --version               writes the version (if the other options are valid)
-
-The CSV table on standard output has the header
-  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
-and one row after each step (SI units, temperature in K, after the step&apos;s
-interventions); the numbers read back exactly, non-finite values as nan, inf,
--inf.
-With --vse the columns vztlak,tiha,odpor,vysledna (N, upward positive),
-tlak_vzduchu (Pa) and hustota (kg/m³) follow, at the balloon&apos;s altitude and
-velocity.
-JSON summary: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
-tlak, zatez, hmotnost (a non-finite value is null), konec (&quot;cas&quot;, &quot;zem&quot;,
-&quot;chyba&quot; or &quot;kroky&quot;), popisky (the texts the flight drew on the plot, in
-Czech: {&quot;cas&quot;, &quot;text&quot;}) and rozsahy (vyska_max_km, rychlost_max,
-rychlost_min).
-
-Exit codes:
-  0  the flight ended, or was stopped by --kroky
-  2  malformed call (one line on standard error, nothing on the output)
-  3  numerical failure of the computation (the output is written all the same)
-  4  the output or the image cannot be written: closed or full output, full
-     disk, lack of memory (one line on standard error; takes precedence over
-     code 3)
-An error message is always one line: control and invisible characters and
-bytes that are not UTF-8 are written in it as \n, \t, \e, \xHH or \u{HHHH}.
-A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
-is written whole by then.
-</translation>
-    </message>
-    <message>
-        <source>Použití: oblakar-let [volby]
-Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře
-a vypíše ho, např. pro tabulkový procesor.
-
-Hodnota volby se píše za ni (--objem 5000) nebo za rovnítko (--objem=5000).
-Samostatný argument začínající „--“ není nikdy hodnotou předchozí volby, ale
-volbou: soubor s takovým názvem zapište jako ./--název nebo --obrazek=--název.
-
-Počáteční parametry (celá čísla v rozsahu 32 bitů, jako v dialogu nastavení):
-  --objem N               objem vodíku při tlaku u země, m³ (výchozí 20000)
-  --max-objem N           největší objem obalu, m³ (výchozí 100000)
-  --hmotnost N            hmotnost bez vodíku, kg (výchozí 1500)
-  --tlak N                tlak vzduchu u země, Pa (výchozí 100000)
-  --interval MS           interval řešení, 10 až 200 ms (výchozí 100)
-
-Zásahy, provedené za letu po K krocích (K celé číslo od 0; v pořadí zadání
-napříč všemi třemi volbami nesmí K klesat, zásahy se stejným K platí v tomto
-pořadí; zásah, k jehož kroku let nedoletí, se neprovede):
-  --odhod K:P             odhodí podíl P (0 až 1) zátěže
-  --vypust K:P            vypustí podíl P (0 až 1) objemu
-                          P je desetinné číslo s tečkou (např. 0.25 nebo 25e-2)
-                          bez znaménka minus; od 0 do 1 musí být přesně, jak
-                          je zapsané (1.00000000000000000001 je víc než 1),
-                          a zaokrouhlí se až potom (1e-400 je 0)
-  --zmena-intervalu K:MS  nastaví interval řešení MS (10 až 200 ms)
-
-Soubor letu (*.oblakar, jak ho ukládá okno):
-  --let SOUBOR            proletí let ze souboru: jeho parametry, interval
-                          a zásahy v jejich krocích, pak dál do konce letu
-                          (nebo do --kroky N); s --kroky rovným počtu kroků
-                          souboru dá --souhrn stav, který ukazovalo okno.
-                          Parametry a --interval nelze zadat zároveň (jsou
-                          v souboru); --odhod, --vypust a --zmena-intervalu
-                          let ze souboru jen prodlouží: jejich K musí být
-                          aspoň počet kroků souboru. Jinak, i u poškozeného
-                          souboru, skončí kódem 2.
-  --uloz-let SOUBOR       zapíše proletěný let do souboru letu (i bez --let)
-  --porovnat SOUBOR       jen s --obrazek: nakreslí pod let i let ze souboru
-                          (proletěný do konce) jako porovnání, jako okno;
-                          lze zadat až čtyřikrát
-
-Série letů (místo jednoho letu tabulka CSV, jeden řádek na let):
-  --serie PARAM=OD:DO:POČET
-                          proletí POČET letů (1 až 10000), PARAM rovnoměrně
-                          od OD do DO, vše ostatní z voleb nebo z --let;
-                          PARAM je objem, max-objem, hmotnost, tlak,
-                          interval, krokN (krok N-tého zásahu) nebo podilN
-                          (podíl N-tého odhozu či vypuštění, 0 až 1)
-  --vlakna N              jen se --serie: počet vláken (1 až 1024, výchozí
-                          všechna jádra); výstup je na něm nezávislý
-                          Sloupce: hodnota, vrchol, cas_vrcholu, strop (prázdný,
-                          když se balón nevznáší), rychlost_max, rychlost_min
-                          a stav na konci zapsaný jako v --souhrn: kroky, cas,
-                          vyska, rychlost, zrychleni, objem, objem0, teplota,
-                          tlak, zatez, hmotnost, konec. Let, který skončí
-                          chybou výpočtu, je řádek s konec chyba (kód 3).
-
-Průběh a výstup:
-  --kroky N               zastaví let po N krocích (N od 0), i když let trvá
-  --kazdy N               vypíše jen kroky dělitelné N (N od 1) a vždy poslední
-  --souhrn                místo tabulky vypíše stav na konci letu jako JSON
-  --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno;
-                          soubor se zapíše celý dřív než výstup, a když to
-                          nejde, nezůstane po něm nic (dřívější soubor toho
-                          jména zůstane beze změny); kreslí se bez displeje,
-                          ať QT_QPA_PLATFORM říká cokoli
-  --rozmer ŠxV            jen s --obrazek: klientská plocha okna, výchozí
-                          1000x700, od 700x560 do 10000x10000; obrázek je pás
-                          grafu mezi panely, Š × (V − 140) bodů
-  --jazyk KÓD             jazyk textů, cs nebo en (výchozí podle systému);
-                          výstup je v obou stejný
-  -h, --help              vypíše tuto nápovědu (jsou-li ostatní volby správné)
-  --version               vypíše verzi (jsou-li ostatní volby správné)
-
-Tabulka CSV na standardním výstupu má hlavičku
-  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
-a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného
-kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.
-Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
-tlak, zatez, hmotnost (nekonečná hodnota je null), konec (&quot;cas&quot;, &quot;zem&quot;,
-&quot;chyba&quot; nebo &quot;kroky&quot;), popisky (texty, které let nakreslil do grafu:
-{&quot;cas&quot;, &quot;text&quot;}) a rozsahy (vyska_max_km, rychlost_max, rychlost_min).
-
-Návratové kódy:
-  0  let skončil, nebo byl zastaven volbou --kroky
-  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)
-  3  numerická chyba výpočtu (výstup je přesto vypsán)
-  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,
-     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost
-     před kódem 3)
-Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které
-nejsou UTF-8, v něm stojí zapsané jako \n, \t, \e, \xHH nebo \u{HHHH}.
-Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je
-v tu chvíli už celý zapsaný.
-</source>
-        <translation>Usage: oblakar-let [options]
-Flies one flight of a hydrogen balloon with the same model and plot as the
-Oblakar window and writes it out, e.g. for a spreadsheet.
-
-An option&apos;s value follows it (--objem 5000) or an equals sign (--objem=5000).
-A separate argument starting with &quot;--&quot; is never the value of the option
-before it but an option: write a file of such a name as ./--name or
---obrazek=--name.
-
-Starting parameters (whole numbers within 32 bits, as in the settings dialog):
-  --objem N               hydrogen volume at the ground pressure, m³ (default 20000)
-  --max-objem N           largest volume of the envelope, m³ (default 100000)
-  --hmotnost N            mass without hydrogen, kg (default 1500)
-  --tlak N                air pressure at the ground, Pa (default 100000)
-  --interval MS           solver time step, 10 to 200 ms (default 100)
-
-Interventions, made during the flight after K steps (K a whole number from 0;
-in the order given, across all three options, K must not decrease; those with
-the same K apply in this order; one whose step the flight does not reach is
-not made):
-  --odhod K:P             drops the share P (0 to 1) of the ballast
-  --vypust K:P            releases the share P (0 to 1) of the volume
-                          P is a decimal number with a point (e.g. 0.25 or
-                          25e-2) without a minus sign; it must be from 0 to 1
-                          exactly as written (1.00000000000000000001 is more
-                          than 1), and is rounded only then (1e-400 is 0)
-  --zmena-intervalu K:MS  sets the solver time step to MS (10 to 200 ms)
-
-Flight file (*.oblakar, as the window saves it):
-  --let FILE              flies the flight of the file: its parameters, time
-                          step and interventions at their steps, then on to
-                          the end of the flight (or to --kroky N); with --kroky
-                          equal to the file&apos;s number of steps, --souhrn gives
-                          the state the window showed. The parameters and
-                          --interval cannot be given with it (they are in the
-                          file); --odhod, --vypust and --zmena-intervalu only
-                          extend the file&apos;s flight: their K must be at least
-                          the file&apos;s number of steps. Otherwise, and with a
-                          damaged file, it ends with code 2.
-  --uloz-let FILE         writes the flown flight into a flight file (also
-                          without --let)
-  --porovnat FILE         only with --obrazek: also draws the flight of the file
-                          (flown to its end) under the flight as a comparison,
-                          as the window does; may be given up to four times
-
-A series of flights (a CSV table instead of one flight, one row per flight):
-  --serie PARAM=FROM:TO:COUNT
-                          flies COUNT flights (1 to 10000), PARAM evenly from
-                          FROM to TO, all else from the options or from --let;
-                          PARAM is objem, max-objem, hmotnost, tlak,
-                          interval, krokN (the step of the N-th intervention)
-                          or podilN (the share of the N-th drop or release,
-                          0 to 1)
-  --vlakna N              only with --serie: the number of threads (1 to
-                          1024, default all cores); the output does not
-                          depend on it
-                          Columns: hodnota, vrchol, cas_vrcholu, strop (empty
-                          when the balloon does not float), rychlost_max,
-                          rychlost_min and the state at the end written as by
-                          --souhrn: kroky, cas, vyska, rychlost, zrychleni,
-                          objem, objem0, teplota, tlak, zatez, hmotnost,
-                          konec. A flight that ends in a numerical failure is
-                          a row with konec chyba (code 3).
-
-Course and output:
-  --kroky N               stops the flight after N steps (N from 0), even if it
-                          goes on
-  --kazdy N               writes only the steps divisible by N (N from 1), and
-                          always the last
-  --souhrn                instead of the table, writes the state at the end of
-                          the flight as JSON
-  --obrazek FILE.png      also saves the plot at the end of the flight, as the
-                          window shows it; the file is written whole before the
-                          output, and where that fails, nothing of it is left
-                          (an earlier file of that name stays unchanged); it is
-                          drawn without a display, whatever QT_QPA_PLATFORM says
-  --rozmer WxH            only with --obrazek: the window&apos;s client area, default
-                          1000x700, from 700x560 to 10000x10000; the image is
-                          the plot&apos;s band between the panels, W × (H − 140)
-                          pixels
-  --jazyk CODE            language of the texts, cs or en (default from the
-                          system); the output is the same in both
-  -h, --help              writes this help (if the other options are valid)
-  --version               writes the version (if the other options are valid)
-
-The CSV table on standard output has the header
-  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
-and one row after each step (SI units, temperature in K, after the step&apos;s
-interventions); the numbers read back exactly, non-finite values as nan, inf,
--inf.
-JSON summary: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
-tlak, zatez, hmotnost (a non-finite value is null), konec (&quot;cas&quot;, &quot;zem&quot;,
-&quot;chyba&quot; or &quot;kroky&quot;), popisky (the texts the flight drew on the plot, in
-Czech: {&quot;cas&quot;, &quot;text&quot;}) and rozsahy (vyska_max_km, rychlost_max,
-rychlost_min).
-
-Exit codes:
-  0  the flight ended, or was stopped by --kroky
-  2  malformed call (one line on standard error, nothing on the output)
-  3  numerical failure of the computation (the output is written all the same)
-  4  the output or the image cannot be written: closed or full output, full
-     disk, lack of memory (one line on standard error; takes precedence over
-     code 3)
-An error message is always one line: control and invisible characters and
-bytes that are not UTF-8 are written in it as \n, \t, \e, \xHH or \u{HHHH}.
-A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
-is written whole by then.
-</translation>
-    </message>
-    <message>
         <source>P=OD:DO:POČET</source>
         <translation>P=FROM:TO:COUNT</translation>
     </message>
@@ -2203,38 +2204,6 @@ is written whole by then.
 <context>
     <name>Vystup</name>
     <message>
-        <source>na disku není místo</source>
-        <translation>no space left on the disk</translation>
-    </message>
-    <message>
-        <source>chybí oprávnění</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>adresář neexistuje</source>
-        <translation>the directory does not exist</translation>
-    </message>
-    <message>
-        <source>část cesty není adresář</source>
-        <translation>a part of the path is not a directory</translation>
-    </message>
-    <message>
-        <source>je to adresář</source>
-        <translation>it is a directory</translation>
-    </message>
-    <message>
-        <source>disk je jen pro čtení</source>
-        <translation>the disk is read-only</translation>
-    </message>
-    <message>
-        <source>název je příliš dlouhý</source>
-        <translation>the name is too long</translation>
-    </message>
-    <message>
-        <source>obrázek „%1“ nelze zapsat</source>
-        <translation>image “%1” cannot be written</translation>
-    </message>
-    <message>
         <source>na obrázek %1x%2 nestačí paměť</source>
         <translation>not enough memory for a %1x%2 image</translation>
     </message>
@@ -2261,6 +2230,99 @@ is written whole by then.
     <message>
         <source>obrázek nelze nakreslit: v systému chybí písmo pro texty grafu</source>
         <translation>the image cannot be drawn: the system has no font for the plot&apos;s texts</translation>
+    </message>
+</context>
+<context>
+    <name>Zadani</name>
+    <message>
+        <source>Použití: oblakar [volby] [SOUBOR]
+Otevře okno simulátoru svislého letu vodíkového balónu; se SOUBOREM letu
+(*.oblakar, jak ho okno ukládá) v něm otevře uložený let.
+
+  --jazyk KÓD     jazyk textů okna, cs nebo en (výchozí podle systému)
+  --tempo N|max   tempo letu: N sekund letu za sekundu (1, 2, 5, 10, 20,
+                  50, 100, 200 nebo 500), nebo max (výchozí)
+  --porovnat SOUBOR
+                  nakreslí pod let i let ze SOUBORU jako porovnání; lze
+                  zadat až čtyřikrát
+  -h, --help      vypíše tuto nápovědu a skončí
+  --version       vypíše verzi a skončí
+  --              další argument je SOUBOR, i když začíná „-“
+
+Obecné volby knihovny Qt: -platform, -platformpluginpath, -platformtheme,
+-plugin, -display, -style, -stylesheet, -qwindowgeometry, -qwindowtitle,
+-qwindowicon, -session a -reverse.
+
+Nápověda a verze se vypíšou, jen jsou-li ostatní volby správné; ony
+i chybné volání displej nepotřebují a okno neotevřou.
+Návratové kódy:
+  0  okno bylo zavřeno, nebo byla vypsána nápověda či verze
+  2  chybné volání: neznámá volba, druhý soubor, neznámý jazyk či tempo (jeden
+     řádek na standardní chybový výstup)
+  4  nápovědu nebo verzi nelze zapsat na standardní výstup
+</source>
+        <translation>Usage: oblakar [options] [FILE]
+Opens the window of the simulator of a hydrogen balloon&apos;s vertical flight;
+with a flight FILE (*.oblakar, as the window saves it), opens that flight.
+
+  --jazyk CODE    language of the window&apos;s texts, cs or en (default: the
+                  system&apos;s)
+  --tempo N|max   the flight&apos;s pace: N seconds of flight a second (1, 2, 5,
+                  10, 20, 50, 100, 200 or 500), or max (the default)
+  --porovnat FILE
+                  also draws the flight of FILE under the flight as a
+                  comparison; may be given up to four times
+  -h, --help      prints this help and exits
+  --version       prints the version and exits
+  --              the next argument is the FILE, even if it starts with “-”
+
+General options of the Qt library: -platform, -platformpluginpath,
+-platformtheme, -plugin, -display, -style, -stylesheet, -qwindowgeometry,
+-qwindowtitle, -qwindowicon, -session and -reverse.
+
+The help and the version are printed only if the other options are valid;
+they and a malformed call need no display and open no window.
+Exit codes:
+  0  the window was closed, or the help or the version was printed
+  2  malformed call: an unknown option, a second file, an unknown language
+     or pace (one line on standard error)
+  4  the help or the version cannot be written to standard output
+</translation>
+    </message>
+    <message>
+        <source>název souboru letu je prázdný</source>
+        <translation>the flight file&apos;s name is empty</translation>
+    </message>
+    <message>
+        <source>u volby %1 chybí hodnota</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+</context>
+<context>
+    <name>oblakar::TModelTabulky</name>
+    <message>
+        <source>Čas [s]</source>
+        <translation>Time [s]</translation>
+    </message>
+    <message>
+        <source>Výška [km]</source>
+        <translation>Altitude [km]</translation>
+    </message>
+    <message>
+        <source>Rychlost [m/s]</source>
+        <translation>Velocity [m/s]</translation>
+    </message>
+    <message>
+        <source>Zrychlení [m/s²]</source>
+        <translation>Acceleration [m/s²]</translation>
+    </message>
+    <message>
+        <source>Teplota [°C]</source>
+        <translation>Temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Objem [m³]</source>
+        <translation>Volume [m³]</translation>
     </message>
 </context>
 <context>
@@ -2447,33 +2509,6 @@ is written whole by then.
     </message>
 </context>
 <context>
-    <name>oblakar::TModelTabulky</name>
-    <message>
-        <source>Čas [s]</source>
-        <translation>Time [s]</translation>
-    </message>
-    <message>
-        <source>Výška [km]</source>
-        <translation>Altitude [km]</translation>
-    </message>
-    <message>
-        <source>Rychlost [m/s]</source>
-        <translation>Velocity [m/s]</translation>
-    </message>
-    <message>
-        <source>Zrychlení [m/s²]</source>
-        <translation>Acceleration [m/s²]</translation>
-    </message>
-    <message>
-        <source>Teplota [°C]</source>
-        <translation>Temperature [°C]</translation>
-    </message>
-    <message>
-        <source>Objem [m³]</source>
-        <translation>Volume [m³]</translation>
-    </message>
-</context>
-<context>
     <name>oblakar::TTabulkaHodnot</name>
     <message>
         <source>Tabulka hodnot</source>
@@ -2510,633 +2545,6 @@ is written whole by then.
     <message>
         <source>Čas, výška, rychlost, zrychlení, teplota a objem letu po řádcích; šipky posouvají i kurzor grafu.</source>
         <translation>The flight&apos;s time, altitude, velocity, acceleration, temperature and volume by rows; the arrow keys also move the plot&apos;s cursor.</translation>
-    </message>
-</context>
-<context>
-    <name>Pristupnost</name>
-    <message>
-        <source>Podíl odhazované zátěže</source>
-        <translation>Share of the ballast to drop</translation>
-    </message>
-    <message>
-        <source>Hmotnost odhazované zátěže v kilogramech</source>
-        <translation>Mass of the ballast to drop in kilograms</translation>
-    </message>
-    <message>
-        <source>Podíl vypouštěného vodíku</source>
-        <translation>Share of the hydrogen to release</translation>
-    </message>
-    <message>
-        <source>Objem vypouštěného vodíku v metrech krychlových</source>
-        <translation>Volume of the hydrogen to release in cubic metres</translation>
-    </message>
-    <message>
-        <source>Zbylá zátěž v kilogramech</source>
-        <translation>Remaining ballast in kilograms</translation>
-    </message>
-    <message>
-        <source>Časový interval řešení v milisekundách</source>
-        <translation>Solution interval in milliseconds</translation>
-    </message>
-    <message>
-        <source>Zobrazovat hodnoty po tolika intervalech</source>
-        <translation>Show the values every so many intervals</translation>
-    </message>
-    <message>
-        <source>Výška v kilometrech</source>
-        <translation>Altitude in kilometres</translation>
-    </message>
-    <message>
-        <source>Rychlost v metrech za sekundu</source>
-        <translation>Velocity in metres per second</translation>
-    </message>
-    <message>
-        <source>Zrychlení v metrech za sekundu na druhou</source>
-        <translation>Acceleration in metres per second squared</translation>
-    </message>
-    <message>
-        <source>Objem v metrech krychlových</source>
-        <translation>Volume in cubic metres</translation>
-    </message>
-    <message>
-        <source>Teplota ve stupních Celsia</source>
-        <translation>Temperature in degrees Celsius</translation>
-    </message>
-    <message>
-        <source>Čas letu v sekundách</source>
-        <translation>Flight time in seconds</translation>
-    </message>
-    <message>
-        <source>Stav letu</source>
-        <translation>State of the flight</translation>
-    </message>
-    <message>
-        <source>Graf letu</source>
-        <translation>Flight plot</translation>
-    </message>
-    <message>
-        <source>Čas %1 s, výška %2 km, rychlost %3 m/s, zrychlení %4 m/s², teplota %5 °C, %6</source>
-        <translation>Time %1 s, altitude %2 km, velocity %3 m/s, acceleration %4 m/s², temperature %5 °C, %6</translation>
-    </message>
-    <message>
-        <source>; vrchol %1 km v %2 s</source>
-        <translation>; peak %1 km at %2 s</translation>
-    </message>
-</context>
-<context>
-    <name>Meritko</name>
-    <message>
-        <source>%1 neudává měřítko od %2 do %3, okno se ukáže bez této proměnné</source>
-        <translation>%1 is no scale from %2 to %3; the window is shown without this variable</translation>
-    </message>
-</context>
-<context>
-    <name>Zadani</name>
-    <message>
-        <source>Použití: oblakar [volby] [SOUBOR]
-Otevře okno simulátoru svislého letu vodíkového balónu; se SOUBOREM letu
-(*.oblakar, jak ho okno ukládá) v něm otevře uložený let.
-
-  --jazyk KÓD     jazyk textů okna, cs nebo en (výchozí podle systému)
-  --tempo N|max   tempo letu: N sekund letu za sekundu (1, 2, 5, 10, 20,
-                  50, 100, 200 nebo 500), nebo max (výchozí)
-  --porovnat SOUBOR
-                  nakreslí pod let i let ze SOUBORU jako porovnání; lze
-                  zadat až čtyřikrát
-  -h, --help      vypíše tuto nápovědu a skončí
-  --version       vypíše verzi a skončí
-  --              další argument je SOUBOR, i když začíná „-“
-
-Obecné volby knihovny Qt: -platform, -platformpluginpath, -platformtheme,
--plugin, -display, -style, -stylesheet, -qwindowgeometry, -qwindowtitle,
--qwindowicon, -session a -reverse.
-
-Nápověda a verze se vypíšou, jen jsou-li ostatní volby správné; ony
-i chybné volání displej nepotřebují a okno neotevřou.
-Návratové kódy:
-  0  okno bylo zavřeno, nebo byla vypsána nápověda či verze
-  2  chybné volání: neznámá volba, druhý soubor, neznámý jazyk či tempo (jeden
-     řádek na standardní chybový výstup)
-  4  nápovědu nebo verzi nelze zapsat na standardní výstup
-</source>
-        <translation>Usage: oblakar [options] [FILE]
-Opens the window of the simulator of a hydrogen balloon&apos;s vertical flight;
-with a flight FILE (*.oblakar, as the window saves it), opens that flight.
-
-  --jazyk CODE    language of the window&apos;s texts, cs or en (default: the
-                  system&apos;s)
-  --tempo N|max   the flight&apos;s pace: N seconds of flight a second (1, 2, 5,
-                  10, 20, 50, 100, 200 or 500), or max (the default)
-  --porovnat FILE
-                  also draws the flight of FILE under the flight as a
-                  comparison; may be given up to four times
-  -h, --help      prints this help and exits
-  --version       prints the version and exits
-  --              the next argument is the FILE, even if it starts with “-”
-
-General options of the Qt library: -platform, -platformpluginpath,
--platformtheme, -plugin, -display, -style, -stylesheet, -qwindowgeometry,
--qwindowtitle, -qwindowicon, -session and -reverse.
-
-The help and the version are printed only if the other options are valid;
-they and a malformed call need no display and open no window.
-Exit codes:
-  0  the window was closed, or the help or the version was printed
-  2  malformed call: an unknown option, a second file, an unknown language
-     or pace (one line on standard error)
-  4  the help or the version cannot be written to standard output
-</translation>
-    </message>
-    <message>
-        <source>název souboru letu je prázdný</source>
-        <translation>the flight file&apos;s name is empty</translation>
-    </message>
-    <message>
-        <source>u volby %1 chybí hodnota</source>
-        <translation>option %1 needs a value</translation>
-    </message>
-    </context>
-<context>
-    <name>Ulozeni</name>
-    <message>
-        <source>Sešit</source>
-        <translation>The workbook</translation>
-    </message>
-    <message>
-        <source>%1 nejde uložit do „%2“: název obsahuje bajty, které nejsou text v kódování UTF-8.</source>
-        <translation>%1 cannot be saved to “%2”: the name holds bytes that are not UTF-8 text.</translation>
-    </message>
-    <message>
-        <source>%1 nejde uložit do „%2“: je to složka.</source>
-        <translation>%1 cannot be saved to “%2”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>%1 nejde uložit do „%2“: není to obyčejný soubor.</source>
-        <translation>%1 cannot be saved to “%2”: it is not a regular file.</translation>
-    </message>
-    <message>
-        <source>%1 nejde uložit do „%2“: je to odkaz, který vede v kruhu.</source>
-        <translation>%1 cannot be saved to “%2”: it is a link that leads round in a circle.</translation>
-    </message>
-    <message>
-        <source>%1 nejde uložit do „%2“: složka neexistuje.</source>
-        <translation>%1 cannot be saved to “%2”: the folder does not exist.</translation>
-    </message>
-    <message>
-        <source>%1 nejde uložit do „%2“: je to odkaz do složky, která neexistuje.</source>
-        <translation>%1 cannot be saved to “%2”: it is a link into a folder that does not exist.</translation>
-    </message>
-    <message>
-        <source>%1 nejde uložit do „%2“: část cesty není složka.</source>
-        <translation>%1 cannot be saved to “%2”: a part of the path is not a folder.</translation>
-    </message>
-    <message>
-        <source>%1 nejde uložit do „%2“: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>%1 cannot be saved to “%2”: this folder or file is not writable.</translation>
-    </message>
-    <message>
-        <source>%1 nejde uložit do „%2“: disk je jen pro čtení.</source>
-        <translation>%1 cannot be saved to “%2”: the disk is read-only.</translation>
-    </message>
-    <message>
-        <source>%1 nejde uložit do „%2“: název je příliš dlouhý.</source>
-        <translation>%1 cannot be saved to “%2”: the name is too long.</translation>
-    </message>
-    <message>
-        <source>%1 se nepodařilo uložit do „%2“: na disku není místo.</source>
-        <translation>%1 could not be saved to “%2”: there is no space left on the disk.</translation>
-    </message>
-    <message>
-        <source>%1 se nepodařilo uložit do „%2“, disk je možná plný.</source>
-        <translation>%1 could not be saved to “%2”; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>%1 se nepodařilo vytvořit.</source>
-        <translation>%1 could not be made.</translation>
-    </message>
-    <message>
-        <source>Dřívější soubor zůstal beze změny.</source>
-        <translation>The earlier file is unchanged.</translation>
-    </message>
-    <message>
-        <source>Let</source>
-        <translation>The flight</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>The data</translation>
-    </message>
-    <message>
-        <source>Obrázek</source>
-        <translation>The image</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>The PDF</translation>
-    </message>
-</context>
-<context>
-    <name>RadkyCsv</name>
-    <message>
-        <source>chyba</source>
-        <translation>error</translation>
-    </message>
-    <message>
-        <source>krok</source>
-        <translation>step</translation>
-    </message>
-    <message>
-        <source>čas (s)</source>
-        <translation>time (s)</translation>
-    </message>
-    <message>
-        <source>výška (km)</source>
-        <translation>altitude (km)</translation>
-    </message>
-    <message>
-        <source>rychlost (m/s)</source>
-        <translation>velocity (m/s)</translation>
-    </message>
-    <message>
-        <source>zrychlení (m/s²)</source>
-        <translation>acceleration (m/s²)</translation>
-    </message>
-    <message>
-        <source>objem (m³)</source>
-        <translation>volume (m³)</translation>
-    </message>
-    <message>
-        <source>teplota (°C)</source>
-        <translation>temperature (°C)</translation>
-    </message>
-    <message>
-        <source>tlak v odhadnuté výšce kroku (Pa)</source>
-        <translation>pressure at the step&apos;s predicted altitude (Pa)</translation>
-    </message>
-    <message>
-        <source>zátěž (kg)</source>
-        <translation>ballast (kg)</translation>
-    </message>
-    <message>
-        <source>celková hmotnost (kg)</source>
-        <translation>total mass (kg)</translation>
-    </message>
-    <message>
-        <source>vztlak (N)</source>
-        <translation>buoyancy (N)</translation>
-    </message>
-    <message>
-        <source>tíha (N)</source>
-        <translation>weight (N)</translation>
-    </message>
-    <message>
-        <source>odpor vzduchu (N)</source>
-        <translation>air drag (N)</translation>
-    </message>
-    <message>
-        <source>výsledná síla (N)</source>
-        <translation>net force (N)</translation>
-    </message>
-    <message>
-        <source>tlak vzduchu u balónu (Pa)</source>
-        <translation>air pressure at the balloon (Pa)</translation>
-    </message>
-    <message>
-        <source>hustota vzduchu (kg/m³)</source>
-        <translation>air density (kg/m³)</translation>
-    </message>
-</context>
-<context>
-    <name>TKrivky</name>
-    <message>
-        <source>vztlak</source>
-        <translation>buoyancy</translation>
-    </message>
-    <message>
-        <source>tíha</source>
-        <translation>weight</translation>
-    </message>
-    <message>
-        <source>odpor vzduchu</source>
-        <translation>air drag</translation>
-    </message>
-    <message>
-        <source>výsledná síla</source>
-        <translation>net force</translation>
-    </message>
-    <message>
-        <source>tlak vzduchu</source>
-        <translation>air pressure</translation>
-    </message>
-    <message>
-        <source>hustota vzduchu</source>
-        <translation>air density</translation>
-    </message>
-    <message>
-        <source>objem</source>
-        <translation>volume</translation>
-    </message>
-    <message>
-        <source>celková hmotnost</source>
-        <translation>total mass</translation>
-    </message>
-    <message>
-        <source>%1: %2 až %3 %4</source>
-        <translation>%1: %2 to %3 %4</translation>
-    </message>
-</context>
-<context>
-    <name>TSesit</name>
-    <message>
-        <source>Sešit nejde uložit do „%1“: je to složka.</source>
-        <translation>The workbook cannot be saved to “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>Sešit nejde uložit do „%1“: není to obyčejný soubor.</source>
-        <translation>The workbook cannot be saved to “%1”: it is not a regular file.</translation>
-    </message>
-    <message>
-        <source>Sešit nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>The workbook cannot be saved to “%1”: this folder or file cannot be written.</translation>
-    </message>
-    <message>
-        <source>Sešit se nepodařilo uložit do „%1“, disk je možná plný.</source>
-        <translation>The workbook could not be saved to “%1”; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>Dřívější soubor zůstal beze změny.</source>
-        <translation>The earlier file was left unchanged.</translation>
-    </message>
-    <message>
-        <source>Sešit by měl %1 řádků, list jich pojme nejvýše %2. Zvolte řádek nejvýše po %3 krocích nebo víc.</source>
-        <translation>The workbook would have %1 rows; a sheet holds at most %2. Choose a row every %3 steps or more.</translation>
-    </message>
-    <message>
-        <source>Sešit se nepodařilo vytvořit (knihovna xlsxwriter: %1).</source>
-        <translation>The workbook could not be made (the xlsxwriter library: %1).</translation>
-    </message>
-    <message>
-        <source>chyba</source>
-        <translation>error</translation>
-    </message>
-    <message>
-        <source>krok</source>
-        <translation>step</translation>
-    </message>
-    <message>
-        <source>čas (s)</source>
-        <translation>time (s)</translation>
-    </message>
-    <message>
-        <source>výška (km)</source>
-        <translation>altitude (km)</translation>
-    </message>
-    <message>
-        <source>rychlost (m/s)</source>
-        <translation>velocity (m/s)</translation>
-    </message>
-    <message>
-        <source>zrychlení (m/s²)</source>
-        <translation>acceleration (m/s²)</translation>
-    </message>
-    <message>
-        <source>teplota (°C)</source>
-        <translation>temperature (°C)</translation>
-    </message>
-    <message>
-        <source>objem (m³)</source>
-        <translation>volume (m³)</translation>
-    </message>
-    <message>
-        <source>vztlak (N)</source>
-        <translation>buoyancy (N)</translation>
-    </message>
-    <message>
-        <source>tíha (N)</source>
-        <translation>weight (N)</translation>
-    </message>
-    <message>
-        <source>odpor vzduchu (N)</source>
-        <translation>air drag (N)</translation>
-    </message>
-    <message>
-        <source>výsledná síla (N)</source>
-        <translation>net force (N)</translation>
-    </message>
-    <message>
-        <source>celková hmotnost (kg)</source>
-        <translation>total mass (kg)</translation>
-    </message>
-    <message>
-        <source>tlak vzduchu (Pa)</source>
-        <translation>air pressure (Pa)</translation>
-    </message>
-    <message>
-        <source>hustota vzduchu (kg/m³)</source>
-        <translation>air density (kg/m³)</translation>
-    </message>
-    <message>
-        <source>odhoz zátěže</source>
-        <translation>ballast drop</translation>
-    </message>
-    <message>
-        <source>vypuštění vodíku</source>
-        <translation>hydrogen release</translation>
-    </message>
-    <message>
-        <source>změna intervalu řešení</source>
-        <translation>change of the solution interval</translation>
-    </message>
-    <message>
-        <source>podíl objemu</source>
-        <translation>share of the volume</translation>
-    </message>
-    <message>
-        <source>Let</source>
-        <translation>Flight</translation>
-    </message>
-    <message>
-        <source>Parametry</source>
-        <translation>Parameters</translation>
-    </message>
-    <message>
-        <source>Zásahy</source>
-        <translation>Interventions</translation>
-    </message>
-    <message>
-        <source>údaj</source>
-        <translation>item</translation>
-    </message>
-    <message>
-        <source>hodnota</source>
-        <translation>value</translation>
-    </message>
-    <message>
-        <source>jednotka</source>
-        <translation>unit</translation>
-    </message>
-    <message>
-        <source>objem vodíku při tlaku u země</source>
-        <translation>hydrogen volume at ground pressure</translation>
-    </message>
-    <message>
-        <source>největší objem obalu</source>
-        <translation>largest envelope volume</translation>
-    </message>
-    <message>
-        <source>hmotnost bez vodíku</source>
-        <translation>mass without hydrogen</translation>
-    </message>
-    <message>
-        <source>tlak vzduchu u země</source>
-        <translation>air pressure at the ground</translation>
-    </message>
-    <message>
-        <source>interval řešení na začátku</source>
-        <translation>solution interval at the start</translation>
-    </message>
-    <message>
-        <source>podíl jednoho odhozu</source>
-        <translation>share of one drop</translation>
-    </message>
-    <message>
-        <source>podíl jednoho vypuštění</source>
-        <translation>share of one release</translation>
-    </message>
-    <message>
-        <source>počet kroků letu</source>
-        <translation>the flight&apos;s number of steps</translation>
-    </message>
-    <message>
-        <source>řádek v listu Let po</source>
-        <translation>a row of the sheet Flight every</translation>
-    </message>
-    <message>
-        <source>krocích</source>
-        <translation>steps</translation>
-    </message>
-    <message>
-        <source>název</source>
-        <translation>title</translation>
-    </message>
-    <message>
-        <source>poznámka</source>
-        <translation>note</translation>
-    </message>
-    <message>
-        <source>č.</source>
-        <translation>no.</translation>
-    </message>
-    <message>
-        <source>po kroku</source>
-        <translation>after step</translation>
-    </message>
-    <message>
-        <source>druh</source>
-        <translation>kind</translation>
-    </message>
-    <message>
-        <source>množství</source>
-        <translation>amount</translation>
-    </message>
-    <message>
-        <source>výška</source>
-        <translation>altitude</translation>
-    </message>
-    <message>
-        <source>Výška balónu</source>
-        <translation>The balloon&apos;s altitude</translation>
-    </message>
-    <message>
-        <source>Graf</source>
-        <translation>Chart</translation>
-    </message>
-</context>
-<context>
-    <name>Ukazky</name>
-    <message>
-        <source>Výchozí let</source>
-        <translation>The default flight</translation>
-    </message>
-    <message>
-        <source>Balón s 20000 m³ vodíku a 1500 kg nákladu stojí na zemi; stiskněte START. Sledujte síly: na začátku vztlak mnohonásobně převyšuje tíhu a zrychlení je přes 60 m/s², ale odpor vzduchu je během několika sekund vyrovná a balón stoupá skoro stálou rychlostí. Ve výšce asi 11.6 km dosáhne obal největšího objemu, vztlak začne slábnout a balón se po několika zhoupnutích ustálí kolem 28 km.
-
-Otázka pro třídu: proč se balón nezastaví hned ve výšce, kde se vztlak vyrovná tíze?</source>
-        <translation>A balloon with 20000 m³ of hydrogen and a load of 1500 kg stands on the ground; press START. Watch the forces: at first the buoyancy is many times the weight and the acceleration is over 60 m/s², but within a few seconds the air&apos;s drag balances them and the balloon climbs at an almost steady speed. At about 11.6 km the envelope reaches its largest volume, the buoyancy starts to weaken, and after a few swings the balloon settles at about 28 km.
-
-A question for the class: why does the balloon not stop right at the altitude where the buoyancy equals the weight?</translation>
-    </message>
-    <message>
-        <source>Odhoz zátěže ve stropu</source>
-        <translation>A ballast drop at the ceiling</translation>
-    </message>
-    <message>
-        <source>Balón se vznáší ve své nejvyšší výšce, ve stropu kolem 28 km, a v čase 1200 s odhodí desetinu zátěže (150 kg). Let se otevře právě v tu chvíli; stiskněte START. Sledujte výslednou sílu: po odhozu je kladná, balón vystoupá výš a rozkmitá se kolem nového stropu.
-
-Otázka pro třídu: obal má už největší objem a hustota vzduchu klesá asi o 13 % na kilometr. Zhruba o kolik metrů musí balón vystoupat, aby vztlak znovu vyrovnal o 5 % menší tíhu?</source>
-        <translation>The balloon floats at its highest altitude, at the ceiling of about 28 km, and at 1200 s it drops a tenth of its ballast (150 kg). The flight opens at that very moment; press START. Watch the net force: after the drop it is positive, the balloon climbs higher and swings about a new ceiling.
-
-A question for the class: the envelope is already at its largest volume and the air&apos;s density falls by about 13 % per kilometre. Roughly how many metres must the balloon climb for the buoyancy to balance a weight 5 % smaller again?</translation>
-    </message>
-    <message>
-        <source>Vypuštění vodíku a přistání</source>
-        <translation>A hydrogen release and a landing</translation>
-    </message>
-    <message>
-        <source>Ve stropu v čase 1200 s balón vypustí 95 % vodíku. Let se otevře právě v tu chvíli; stiskněte START. Sledujte: vztlak klesne pod tíhu, balón začne padat a odpor vzduchu ho brzy zbrzdí na stálou rychlost klesání; jak vzduch houstne, klesá pomaleji, až dosedne na zem.
-
-Otázka pro třídu: tíha je po celou dobu větší než vztlak; proč balón nepadá stále rychleji?</source>
-        <translation>At the ceiling, at 1200 s, the balloon lets out 95 % of its hydrogen. The flight opens at that very moment; press START. Watch: the buoyancy falls below the weight, the balloon starts to fall and the air&apos;s drag soon brakes it to a steady speed of descent; as the air gets denser it sinks more slowly, until it touches the ground.
-
-A question for the class: the weight is larger than the buoyancy all the time; why does the balloon not fall faster and faster?</translation>
-    </message>
-    <message>
-        <source>Příliš těžký balón</source>
-        <translation>A balloon too heavy to lift</translation>
-    </message>
-    <message>
-        <source>Balón nese 30000 kg nákladu, víc, než jeho vodík unese. Před startem ukazují síly, že tíha převyšuje vztlak; po stisku START let skončí hned prvním krokem.
-
-Otázka pro třídu: jaký nejtěžší náklad by 20000 m³ vodíku u země ještě zvedlo? (Vztlak vydělte tíhovým zrychlením a odečtěte hmotnost vodíku.)</source>
-        <translation>The balloon carries a load of 30000 kg, more than its hydrogen can lift. Before the start the forces show that the weight exceeds the buoyancy; after START the flight ends with its very first step.
-
-A question for the class: what is the heaviest load 20000 m³ of hydrogen would still lift at the ground? (Divide the buoyancy by the gravitational acceleration and subtract the hydrogen&apos;s mass.)</translation>
-    </message>
-    <message>
-        <source>Meteorologický balón</source>
-        <translation>A weather balloon</translation>
-    </message>
-    <message>
-        <source>Malý balón s 5 m³ vodíku a 3 kg nákladu, jako balóny, které vypouštějí meteorologové se sondou. Stoupá asi 5 m/s, tedy zhruba pětkrát pomaleji než výchozí balón, a ke stropu kolem 32 km mu to trvá přes hodinu. Sledujte rychlost: jak vzduch řídne, odpor slábne a balón stoupá rychleji.
-
-Otázka pro třídu: skutečný meteorologický balón se nafukuje, až ve výšce kolem 30 km praskne. Co v tomto modelu místo prasknutí zastaví jeho výstup?</source>
-        <translation>A small balloon with 5 m³ of hydrogen and a load of 3 kg, like the balloons meteorologists launch with a radiosonde. It climbs at about 5 m/s, some five times slower than the default balloon, and takes more than an hour to reach its ceiling at about 32 km. Watch the velocity: as the air thins, the drag weakens and the balloon climbs faster.
-
-A question for the class: a real weather balloon expands until it bursts at about 30 km. What stops its climb in this model instead of bursting?</translation>
-    </message>
-    <message>
-        <source>Dva odhozy: strop po schodech</source>
-        <translation>Two drops: the ceiling in steps</translation>
-    </message>
-    <message>
-        <source>Balón s otevřeným obalem, jaké se používaly při výškových letech, drží výšku, dokud nese stejnou zátěž; výš se dostane jen odhozem. Tento balón odhodí pětinu zátěže v čase 1200 s a další pětinu v čase 2500 s, takže strop stoupne ze 28.0 km na 28.6 km a pak na 29.2 km. Let se otevře po druhém odhozu; stiskněte START.
-
-Otázka pro třídu: proč je druhý schod skoro stejně vysoký jako první, ačkoli druhý odhoz je o pětinu menší?</source>
-        <translation>A balloon with an open envelope, of the kind used for high-altitude flights, holds its altitude as long as it carries the same load; it gets higher only by dropping ballast. This balloon drops a fifth of its ballast at 1200 s and another fifth at 2500 s, so its ceiling rises from 28.0 km to 28.6 km and then to 29.2 km. The flight opens after the second drop; press START.
-
-A question for the class: why is the second step almost as high as the first, although the second drop is a fifth smaller?</translation>
-    </message>
-    <message>
-        <source>Podlahy zátěže a vodíku</source>
-        <translation>The floors of ballast and hydrogen</translation>
-    </message>
-    <message>
-        <source>Balón v čase 1200 s odhodí všechnu zátěž a v čase 2000 s vypustí všechen vodík. Program obojí omezí: ze zátěže zůstane 10 kg a z objemu 10⁻¹⁰ m³; graf to oznámí nápisem. Let se otevře po vypuštění; stiskněte START a sledujte pád.
-
-Otázka pro třídu: balón bez vodíku nemá skoro žádný průřez, a tak ho vzduch nebrzdí. Jakou rychlostí by dopadl z výšky 32 km volným pádem, a co by na skutečném pádu změnil odpor vzduchu?</source>
-        <translation>At 1200 s the balloon drops all its ballast and at 2000 s it lets out all its hydrogen. The program limits both: 10 kg of ballast stay, and 10⁻¹⁰ m³ of volume; the plot says so in a label. The flight opens after the release; press START and watch the fall.
-
-A question for the class: a balloon without hydrogen has almost no cross-section, so the air does not brake it. At what speed would it land falling freely from 32 km, and what would the air&apos;s drag change in a real fall?</translation>
     </message>
 </context>
 <context>
@@ -3232,56 +2640,6 @@ A question for the class: a balloon without hydrogen has almost no cross-section
     <message>
         <source>Síly kladné nahoru, ve výšce a rychlosti balónu</source>
         <translation>Forces positive upward, at the balloon&apos;s altitude and velocity</translation>
-    </message>
-</context>
-<context>
-    <name>Tempo</name>
-    <message>
-        <source>u volby --tempo chybí tempo (%1 nebo max)</source>
-        <translation>option --tempo needs a speed (%1 or max)</translation>
-    </message>
-    <message>
-        <source>neznámé tempo „%1“ volby --tempo (platí %2 nebo max)</source>
-        <translation>unknown speed “%1” for option --tempo (use %2 or max)</translation>
-    </message>
-</context>
-<context>
-    <name>TPorovnaniOkna</name>
-    <message>
-        <source>Porovn&amp;at s letem…</source>
-        <translation>Compare with &amp;flight…</translation>
-    </message>
-    <message>
-        <source>&amp;Ponechat let pro porovnání</source>
-        <translation>&amp;Keep flight for comparison</translation>
-    </message>
-    <message>
-        <source>O&amp;debrat porovnání</source>
-        <translation>Re&amp;move comparison</translation>
-    </message>
-    <message>
-        <source>Sér&amp;ie letů…</source>
-        <translation>Ser&amp;ies of flights…</translation>
-    </message>
-    <message>
-        <source>Let nejde porovnat</source>
-        <translation>The flight cannot be compared</translation>
-    </message>
-    <message>
-        <source>Porovnávat lze nejvýš %1 lety najednou. Nejdřív některé porovnání odeberte (Soubor, Odebrat porovnání).</source>
-        <translation>At most %1 flights can be compared at once. Remove a comparison first (File, Remove comparison).</translation>
-    </message>
-    <message>
-        <source>let %1</source>
-        <translation>flight %1</translation>
-    </message>
-    <message>
-        <source>série %1</source>
-        <translation>series %1</translation>
-    </message>
-    <message>
-        <source>Odebrat &amp;všechna</source>
-        <translation>Remove &amp;all</translation>
     </message>
 </context>
 </TS>
