@@ -54,6 +54,18 @@
 <context>
     <name>TForm1</name>
     <message>
+        <source>&amp;angličtina</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;čeština</source>
+        <translation>&amp;Czech</translation>
+    </message>
+    <message>
+        <source>&amp;Jazyk</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
         <source>Sou&amp;bor</source>
         <translation>&amp;File</translation>
     </message>
@@ -976,6 +988,10 @@
 <context>
     <name>TTiskOkna</name>
     <message>
+        <source>Tisk v t&amp;mavém zobrazení</source>
+        <translation>Print in the dar&amp;k view</translation>
+    </message>
+    <message>
         <source>&amp;Tisk…</source>
         <translation>&amp;Print…</translation>
     </message>
@@ -1022,6 +1038,18 @@
 </context>
 <context>
     <name>Volby</name>
+    <message>
+        <source>volba --projektor platí jen s volbou --obrazek</source>
+        <translation>option --projektor is valid only with option --obrazek</translation>
+    </message>
+    <message>
+        <source>jen s --obrazek: graf pro projektor a papír (světlé
+pozadí, čáry a popisky podle velikosti), jak ho okno
+ukazuje v zobrazení Pro projektor</source>
+        <translation>only with --obrazek: the plot for a projector and paper
+(a light background, lines and labels scaled to the size),
+as the window shows it in the projector view</translation>
+    </message>
     <message>
         <source>není desetinné číslo</source>
         <translation>is not a decimal number</translation>
@@ -1920,6 +1948,7 @@ Otevře okno simulátoru svislého letu vodíkového balónu; se SOUBOREM letu
 (*.oblakar, jak ho okno ukládá) v něm otevře uložený let.
 
   --jazyk KÓD     jazyk textů okna, cs nebo en (výchozí podle systému)
+  --projektor     začne v zobrazení pro projektor (světlý graf)
   -h, --help      vypíše tuto nápovědu a skončí
   --version       vypíše verzi a skončí
   --              další argument je SOUBOR, i když začíná „-“
@@ -1942,6 +1971,7 @@ with a flight FILE (*.oblakar, as the window saves it), opens that flight.
 
   --jazyk CODE    language of the window&apos;s texts, cs or en (default: the
                   system&apos;s)
+  --projektor     starts in the projector view (a light plot)
   -h, --help      prints this help and exits
   --version       prints the version and exits
   --              the next argument is the FILE, even if it starts with “-”
@@ -2037,6 +2067,29 @@ Exit codes:
     <message>
         <source>PDF</source>
         <translation>The PDF</translation>
+    </message>
+</context>
+<context>
+    <name>TZobrazeniOkna</name>
+    <message>
+        <source>&amp;Tabulka hodnot…</source>
+        <translation>&amp;Table of values…</translation>
+    </message>
+    <message>
+        <source>&amp;Celá obrazovka</source>
+        <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <source>Světlý graf s čarami různých stylů, popisky a stupnicemi pro promítání a tisk</source>
+        <translation>A light plot with lines of different styles, a legend and scales, for projecting and printing</translation>
+    </message>
+    <message>
+        <source>Pro &amp;projektor</source>
+        <translation>For the &amp;projector</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazení</source>
+        <translation>&amp;View</translation>
     </message>
 </context>
 </TS>

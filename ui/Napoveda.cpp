@@ -61,6 +61,7 @@ void TForm1::VytvorNapovedu() {
   });
   OProgramu->setObjectName(QStringLiteral("AkceOProgramu"));
   OProgramu->setMenuRole(QAction::AboutRole);
+  VytvorNabidkuJazyka();
 }
 
 void TForm1::UkazOModelu() {

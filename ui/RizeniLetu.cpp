@@ -104,6 +104,7 @@ void TRizeniLetu::Inicializuj(int SirkaKlienta, int VyskaKlienta, double PodilOd
   Casovac_->stop();
   Graf.Zavirani = false;
   Graf.XDilku = 0;
+  NastavVzhled(SirkaKlienta, VyskaKlienta);
   Graf.Geometrie(SirkaKlienta, VyskaKlienta, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   Let.NactiParametry(TParametry{});
   Let.PrepocitejHmotnost();
@@ -168,9 +169,15 @@ void TRizeniLetu::Otevri(TPreletLetu& Prelet) {
 void TRizeniLetu::ZmenVelikost(int SirkaKlienta, int VyskaKlienta, double Pomer) {
   if (Beh_ == TBeh::Leti) Beh_ = TBeh::PozastavenZmenou;
   Casovac_->stop();
+  NastavVzhled(SirkaKlienta, VyskaKlienta);
   Graf.Geometrie(SirkaKlienta, VyskaKlienta, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   Graf.Dilky();
   Platno.ZmenVelikost(PasKlienta(SirkaKlienta, VyskaKlienta), Pomer);
+}
+
+void TRizeniLetu::NastavVzhled(int SirkaKlienta, int VyskaKlienta) {
+  Graf.Vzhled = Projektor_ ? VzhledProjektoruPro(PasKlienta(SirkaKlienta, VyskaKlienta).Vyska)
+                           : VzhledObrazovky;
 }
 
 void TRizeniLetu::Prekresli() {

@@ -218,7 +218,7 @@ bool TSouboryOkna::UlozCsv(const QString& Cesta) {
 QImage TSouboryOkna::ObrazLetu(bool* ChybiPismo) const {
   // The runner's background and a device pixel ratio of 1, whatever the
   // window's screen; the window's record draws it.
-  TPreletLetu prelet(Klient_->width(), Klient_->height(), true);
+  TPreletLetu prelet(Klient_->width(), Klient_->height(), true, Rizeni_.Graf.Vzhled);
   prelet.Nakresli(Rizeni_.Let, Rizeni_.Graf);
   if (ChybiPismo) *ChybiPismo = prelet.Obraz()->ChybelZnak();
   return prelet.Obraz()->Obraz();

@@ -35,6 +35,7 @@
 #include "ui/Tisk.h"
 #include "ui/Udaj.h"
 #include "ui/Unit2.h"
+#include "ui/ZobrazeniOkna.h"
 
 using oblakar::Cele;
 using oblakar::NastavUdaj;
@@ -217,6 +218,7 @@ TForm1::TForm1(QWidget* Rodic)
   Inicializuj();
   Form2_ = new TForm2(this);
   PridejPopisy();
+  Zobrazeni_ = new TZobrazeniOkna(*this);
   UkazCas();
   UkazStav();
 }

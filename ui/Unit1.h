@@ -28,6 +28,7 @@ class QTimer;
 class TForm2;
 class TKurzorGrafu;
 class TTiskOkna;
+class TZobrazeniOkna;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -74,6 +75,9 @@ class TForm1 : public QWidget {
   TTiskOkna* Tisk() const { return Tisk_; }
   /// The cursor read-out over the plot.
   TKurzorGrafu& Kurzor() const { return *Kurzor_; }
+  /// The views: projector, full screen, the table of values, the
+  /// accessible names and the plot's description.
+  TZobrazeniOkna& Zobrazeni() const { return *Zobrazeni_; }
 
   // Handlers.
   void Inicializuj();
@@ -111,6 +115,10 @@ class TForm1 : public QWidget {
   QImage ObrazLetu(bool* ChybiPismo = nullptr) const { return Soubory_.ObrazLetu(ChybiPismo); }
   void KopirujGraf() { Soubory_.KopirujGraf(); }
 
+  /// Every text of the window and its dialog again, in the program's
+  /// language now (a live switch of the language).
+  void PrelozTexty();
+
   /// The plot's context menu (the export items).
   QMenu* MenuGrafu() const { return MenuGrafu_; }
 
@@ -118,6 +126,8 @@ class TForm1 : public QWidget {
   /// The client area's resize and paint reach FormResize and FormPaint.
   bool eventFilter(QObject* Objekt, QEvent* Udalost) override;
   void closeEvent(QCloseEvent* Udalost) override;
+  /// A switch of the language: PrelozTexty.
+  void changeEvent(QEvent* Udalost) override;
 
  private:
   void VytvorNabidku();
@@ -158,6 +168,8 @@ class TForm1 : public QWidget {
   void VytvorNapovedu();
   void UkazOModelu();
   void PridejPopisy();
+  /// "Nápověda → Jazyk" (ui/PrekladOkna.cpp).
+  void VytvorNabidkuJazyka();
 
   /// The first resize has given the dialog the start-up parameters.
   bool DialogNaplnen = false;
@@ -199,4 +211,5 @@ class TForm1 : public QWidget {
   QWidget* OModelu = nullptr;
   TForm2* Form2_ = nullptr;
   TKurzorGrafu* Kurzor_ = nullptr;
+  TZobrazeniOkna* Zobrazeni_ = nullptr;
 };

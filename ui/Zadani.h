@@ -11,6 +11,8 @@ namespace oblakar::ui {
 struct TZadani {
   bool Napoveda = false;
   bool Verze = false;
+  /// Starts in the projector's view.
+  bool Projektor = false;
   /// The flight file to open; empty: none.
   QString Soubor;
   /// Indices into the arguments of Qt's own options and their values, for

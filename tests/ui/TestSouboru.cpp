@@ -259,7 +259,7 @@ class TestSouboru : public QObject {
     for (QAction* a : o->MenuSoubor()->actions()) texty << (a->isSeparator() ? "-" : a->text());
     QCOMPARE(texty, QStringList({"&Otevřít let…", "&Uložit let…", "-", "Exportovat data do &CSV…",
                                  "Exportovat graf do P&NG…", "Kopírovat &graf", "-", "&Tisk…",
-                                 "Exportovat do PD&F…", "-", "&Konec"}));
+                                 "Exportovat do PD&F…", "Tisk v t&mavém zobrazení", "-", "&Konec"}));
     QCOMPARE(o->findChild<QAction*>("AkceOtevrit")->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(o->findChild<QAction*>("AkceUlozit")->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(o->findChild<QAction*>("AkceKopirovat")->shortcut(), QKeySequence(QKeySequence::Copy));
