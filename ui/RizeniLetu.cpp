@@ -176,8 +176,13 @@ void TRizeniLetu::ZmenVelikost(int SirkaKlienta, int VyskaKlienta, double Pomer)
 }
 
 void TRizeniLetu::NastavVzhled(int SirkaKlienta, int VyskaKlienta) {
-  Graf.Vzhled = Projektor_ ? VzhledProjektoruPro(PasKlienta(SirkaKlienta, VyskaKlienta).Vyska)
-                           : VzhledObrazovky;
+  const TVzhledGrafu Vzhled =
+      Projektor_ ? VzhledProjektoruPro(PasKlienta(SirkaKlienta, VyskaKlienta).Vyska)
+                 : VzhledObrazovky;
+  // The plot sets only a width other than one: back from the projector's,
+  // the image's pen is one pixel again.
+  if (Vzhled.SirkaCar != Graf.Vzhled.SirkaCar) Platno.NastavSirkuPera(Vzhled.SirkaCar);
+  Graf.Vzhled = Vzhled;
 }
 
 void TRizeniLetu::Prekresli() {

@@ -121,5 +121,7 @@ void TZobrazeniOkna::PoZmeneBehu() {
   if (Tabulka_) Tabulka_->Obnov();
   // Read out when the flight rests, not on every tick.
   const TBeh b = Okno_.Rizeni().Beh();
-  if (b != TBeh::Leti && b != TBeh::BezGrafu) oblakar::ui::OznamZmenuGrafu(Okno_.Klient());
+  if (b == TBeh::Leti || b == TBeh::BezGrafu) return;
+  oblakar::ui::OznamZmenuGrafu(Okno_.Klient());
+  emit PopisOznamen();
 }

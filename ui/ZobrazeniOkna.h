@@ -44,6 +44,10 @@ class TZobrazeniOkna : public QObject {
   /// language has changed).
   void PrelozTexty();
 
+ signals:
+  /// The plot's description was announced to assistive tools anew.
+  void PopisOznamen();
+
  private:
   /// The state has changed: the table takes the new steps, and a flight
   /// that paused, stepped or ended is read out anew.
