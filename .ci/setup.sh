@@ -29,6 +29,9 @@ OBLAKAR_PACKAGES_TESTY=(
   xvfb xauth x11-utils locales
   # pdftotext, pdfinfo, pdfimages and pdftoppm for the printed page's tests.
   poppler-utils
+  # The walk of the real window over AT-SPI, as a screen reader sees it: the
+  # Python bindings, the accessibility bus and a session bus.
+  python3-pyatspi at-spi2-core dbus
 )
 
 # Only for test.sh's package stage (.ci/paket.sh): building the Debian package
