@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "plot/Cisla.h"
 #include "ui/KurzorGrafu.h"
 #include "ui/OModelu.h"
 #include "ui/Popisek.h"
@@ -172,10 +174,18 @@ void TForm1::PrelozTexty() {
   if (OModelu)
     if (auto* t = OModelu->findChild<QTextBrowser*>(QStringLiteral("TextModelu")))
       t->setHtml(oblakar::TextOModelu());
+  // The state's label takes its description from its tooltip anew.
+  LabelStav->setProperty("popis", QVariant());
   PridejPopisy();
+  if (!EditZatez->property("poznamka").toString().isEmpty())
+    EditZatez->setProperty(
+        "poznamka", tr("Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.")
+                        .arg(QString::fromStdString(oblakar::Pevne(Let.Zatez, 0, 0))));
   CheckBox1->resize(std::max(193, CheckBox1->sizeHint().width()), CheckBox1->height());
-  oblakar::RozlozRadek(Panel2);
-  UkazUdajeOtevreneho();
+  // The read-outs' tooltips: the new description, the note, a cut value whole.
+  for (QWidget* Panel : {Panel1, Panel2})
+    for (QLineEdit* e : Panel->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+      if (!e->text().isEmpty()) oblakar::NastavUdaj(e, oblakar::HodnotaUdaje(e));
   UkazStav();
   Zobrazeni_->PrelozTexty();
   Kurzor_->Obnov();

@@ -80,6 +80,7 @@ void TZobrazeniOkna::PrelozTexty() {
   AkceTabulka_->setText(tr("&Tabulka hodnot…"));
   if (Tabulka_) Tabulka_->PrelozTexty();
   oblakar::ui::PojmenujOvladani(&Okno_);
+  Okno_.Klient()->setAccessibleName(QCoreApplication::translate("Pristupnost", "Graf letu"));
 }
 
 void TZobrazeniOkna::NastavProjektor(bool Projektor) {
