@@ -197,7 +197,10 @@ void Klic(QPainter& m, double x, double y, bool Tmavy) {
   for (const auto& k : Krivky) {
     m.fillRect(QRectF(x, y + 3, 22, 8), QColor(v.Pozadi.R, v.Pozadi.G, v.Pozadi.B));
     QPen Pero(QColor(k.Barva.R, k.Barva.G, k.Barva.B), 1.2);
-    if (k.Styl != TStylPera::psSolid) Pero.setStyle(Qt::DashLine);
+    if (k.Styl == TStylPera::psDashDot)
+      Pero.setStyle(Qt::DashDotLine);
+    else if (k.Styl != TStylPera::psSolid)
+      Pero.setStyle(Qt::DashLine);
     m.setPen(Pero);
     m.drawLine(QPointF(x + 3, y + 7), QPointF(x + 19, y + 7));
     m.setPen(Cerna);
