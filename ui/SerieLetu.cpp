@@ -127,9 +127,10 @@ class TGrafSerie : public QWidget {
     auto [y0, y1] = std::minmax_element(b.begin(), b.end(),
                                         [](auto& a, auto& c) { return a.y() < c.y(); });
     const double dx = x1->x() - x0->x(), dy = y1->y() - y0->y();
-    const auto bod = [&](const QPointF& q) {
-      return QPointF(r.left() + (dx > 0 ? (q.x() - x0->x()) / dx : 0.5) * r.width(),
-                     r.bottom() - (dy > 0 ? (q.y() - y0->y()) / dy : 0.5) * r.height());
+    // clang 14 captures no structured binding: their values by name.
+    const auto bod = [&, xMin = x0->x(), yMin = y0->y()](const QPointF& q) {
+      return QPointF(r.left() + (dx > 0 ? (q.x() - xMin) / dx : 0.5) * r.width(),
+                     r.bottom() - (dy > 0 ? (q.y() - yMin) / dy : 0.5) * r.height());
     };
     p.drawText(QRectF(0, r.top() - 6, 56, 14), Qt::AlignRight,
                QString::fromStdString(Pevne(y1->y(), 0, 2)));

@@ -195,6 +195,10 @@ class TestPrekladuOken : public QObject {
   }
 
  private slots:
+  // Before any QSettings (a file dialog's too): the language the window
+  // remembers goes into the tests' own settings, never the user's.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void cleanup() {
     Okno.reset();
     oblakar::NastavJazyk(TJazyk::Cestina);
@@ -424,7 +428,6 @@ class TestPrekladuOken : public QObject {
   void ZivePrepnuti() {
     QFETCH(int, Z);
     QFETCH(int, Do);
-    QStandardPaths::setTestModeEnabled(true);
     const auto Stav = [this] {
       // The table of values is a window of the main window's: its texts
       // are among the main window's.
