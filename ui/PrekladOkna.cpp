@@ -159,7 +159,7 @@ void TForm1::VytvorNabidkuJazyka() {
     a->setCheckable(true);
     a->setChecked(oblakar::AktualniJazyk() == Jazyk);
     a->setActionGroup(Skupina);
-    connect(a, &QAction::triggered, this, [Jazyk] { oblakar::ui::PrepniJazyk(Jazyk); });
+    connect(a, &QAction::triggered, this, [j = Jazyk] { oblakar::ui::PrepniJazyk(j); });
   }
 }
 
