@@ -2072,6 +2072,10 @@ Exit codes:
 <context>
     <name>TZobrazeniOkna</name>
     <message>
+        <source>&amp;Kurzor v grafu</source>
+        <translation>Plot &amp;cursor</translation>
+    </message>
+    <message>
         <source>&amp;Tabulka hodnot…</source>
         <translation>&amp;Table of values…</translation>
     </message>

@@ -57,11 +57,19 @@ TZobrazeniOkna::TZobrazeniOkna(TForm1& Okno) : QObject(&Okno), Okno_(Okno) {
   });
   AkceTabulka_ = Akce(&Okno, "AkceTabulka", QKeySequence(Qt::CTRL | Qt::Key_T));
   connect(AkceTabulka_, &QAction::triggered, this, &TZobrazeniOkna::UkazTabulku);
+  AkceKurzor_ = Akce(&Okno, "AkceKurzor", QKeySequence(Qt::CTRL | Qt::Key_G));
+  connect(AkceKurzor_, &QAction::triggered, this, [this] {
+    // The plot takes the keys (Tab never stops there) and the cursor stands
+    // at the flight's last step; the arrows move it.
+    Okno_.Klient()->setFocus(Qt::ShortcutFocusReason);
+    Okno_.Kurzor().UkazCas(Okno_.Let.Cas);
+  });
   if (!m->isEmpty()) m->addSeparator();
   m->addAction(AkceProjektor_);
   m->addAction(AkceCelaObrazovka_);
   m->addSeparator();
   m->addAction(AkceTabulka_);
+  m->addAction(AkceKurzor_);
 
   oblakar::ui::ZpristupniGraf(Okno.Klient(), [this] { return PopisGrafu(); });
   connect(&Okno.Rizeni(), &oblakar::TRizeniLetu::BehZmenen, this, &TZobrazeniOkna::PoZmeneBehu);
@@ -78,6 +86,7 @@ void TZobrazeniOkna::PrelozTexty() {
       tr("Světlý graf s čarami různých stylů, popisky a stupnicemi pro promítání a tisk"));
   AkceCelaObrazovka_->setText(tr("&Celá obrazovka"));
   AkceTabulka_->setText(tr("&Tabulka hodnot…"));
+  AkceKurzor_->setText(tr("&Kurzor v grafu"));
   if (Tabulka_) Tabulka_->PrelozTexty();
   oblakar::ui::PojmenujOvladani(&Okno_);
   Okno_.Klient()->setAccessibleName(QCoreApplication::translate("Pristupnost", "Graf letu"));

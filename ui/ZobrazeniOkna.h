@@ -31,6 +31,8 @@ class TZobrazeniOkna : public QObject {
   QAction* AkceProjektor() const { return AkceProjektor_; }
   QAction* AkceCelaObrazovka() const { return AkceCelaObrazovka_; }
   QAction* AkceTabulka() const { return AkceTabulka_; }
+  /// "Kurzor v grafu": the keys reach the plot's cursor without the mouse.
+  QAction* AkceKurzor() const { return AkceKurzor_; }
 
   /// The projector's look on or off; the plot is drawn again at once, and a
   /// flying flight flies on.
@@ -57,5 +59,6 @@ class TZobrazeniOkna : public QObject {
   QAction* AkceProjektor_ = nullptr;
   QAction* AkceCelaObrazovka_ = nullptr;
   QAction* AkceTabulka_ = nullptr;
+  QAction* AkceKurzor_ = nullptr;
   oblakar::TTabulkaHodnot* Tabulka_ = nullptr;
 };

@@ -177,6 +177,25 @@ class TestZobrazeni : public QObject {
     QVERIFY2(Bez.isEmpty(), qPrintable(Bez.join(QStringLiteral(", "))));
   }
 
+  // Ctrl+G gives the plot's cursor the keys: it stands at the last step,
+  // the arrows move it back through the flight.
+  void KurzorKlavesami() {
+    Otevri(QSize(1000, 700));
+    if (QTest::currentTestFailed()) return;
+    Let(3000);
+    TKurzorGrafu& k = Okno->Kurzor();
+    QVERIFY(!k.Viditelny());
+    QTest::keyClick(Okno.get(), Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(Okno->Klient()->hasFocus());
+    QVERIFY(k.Krok());
+    // At the last step's column: within a column's time of it.
+    QVERIFY(std::abs(Okno->Graf.Zaznam().Kroky()[*k.Krok()].Cas - Okno->Let.Cas) <=
+            1.0 / Okno->Graf.PixNaSekundu);
+    QTest::keyClick(Okno->Klient(), Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(k.Krok());
+    QVERIFY(Okno->Graf.Zaznam().Kroky()[*k.Krok()].Cas < Okno->Let.Cas - 10);
+  }
+
   // The table follows the live flight; its current row and the cursor on
   // the plot follow each other, by keys on either side.
   void TabulkaAKurzor() {
