@@ -150,7 +150,8 @@ void TKurzorGrafu::UkazCas(double Cas) {
   const double x = Graf_.X0 + Cas * Graf_.PixNaSekundu;
   if (!std::isfinite(x)) return;
   Viditelny_ = true;
-  Bod_.setX(std::clamp(static_cast<int>(std::lround(x)), Graf_.X0, std::max(Graf_.X0, Graf_.Vpravo - 1)));
+  Bod_.setX(
+      std::clamp(static_cast<int>(std::lround(x)), Graf_.X0, std::max(Graf_.X0, Graf_.Vpravo - 1)));
   Obnov();
 }
 

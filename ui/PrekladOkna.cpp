@@ -1,9 +1,9 @@
 #include "ui/PrekladOkna.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -178,9 +178,9 @@ void TForm1::PrelozTexty() {
   LabelStav->setProperty("popis", QVariant());
   PridejPopisy();
   if (!EditZatez->property("poznamka").toString().isEmpty())
-    EditZatez->setProperty(
-        "poznamka", tr("Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.")
-                        .arg(QString::fromStdString(oblakar::Pevne(Let.Zatez, 0, 0))));
+    EditZatez->setProperty("poznamka",
+                           tr("Zátěž klesla na nulu; model dál počítá s nejmenší zátěží %1 kg.")
+                               .arg(QString::fromStdString(oblakar::Pevne(Let.Zatez, 0, 0))));
   CheckBox1->resize(std::max(193, CheckBox1->sizeHint().width()), CheckBox1->height());
   // The read-outs' tooltips: the new description, the note, a cut value whole.
   for (QWidget* Panel : {Panel1, Panel2})

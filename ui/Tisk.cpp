@@ -159,7 +159,8 @@ double Udaje(QPainter& m, double x, double y, double w,
 
 // The page's look: the projector's light plot, scaled to its band, or the screen's.
 TVzhledGrafu VzhledStranky(bool Tmavy) {
-  return Tmavy ? VzhledObrazovky : VzhledProjektoruPro(PasKlienta(SirkaKlienta, VyskaKlienta).Vyska);
+  return Tmavy ? VzhledObrazovky
+               : VzhledProjektoruPro(PasKlienta(SirkaKlienta, VyskaKlienta).Vyska);
 }
 
 void Graf(QPainter& m, const QRectF& Cil, const TLet& Let, const TGraf* Zdroj, bool Tmavy) {
@@ -480,8 +481,8 @@ void TTiskOkna::Tiskni() {
   // Printed into a file: the page is made in memory and saved as the export
   // saves it, so a failed write keeps the earlier file and names its cause.
   if (!p.outputFileName().isEmpty()) {
-    const QString Chyba =
-        oblakar::UlozPdf(p.outputFileName(), oblakar::PdfTiskarny(p, Let_, Dnes(), Graf_, AkceTmavy_->isChecked()));
+    const QString Chyba = oblakar::UlozPdf(
+        p.outputFileName(), oblakar::PdfTiskarny(p, Let_, Dnes(), Graf_, AkceTmavy_->isChecked()));
     if (!Chyba.isEmpty()) OznamChybu(Chyba);
     return;
   }
@@ -497,7 +498,8 @@ bool TTiskOkna::ExportujPdf() {
   QString Cesta = VyberSouborPdf();
   if (Cesta.isEmpty()) return false;
   if (QFileInfo(Cesta).suffix().isEmpty()) Cesta += QStringLiteral(".pdf");
-  const QString Chyba = oblakar::UlozPdf(Cesta, oblakar::PdfLetu(Let_, Dnes(), Graf_, AkceTmavy_->isChecked()));
+  const QString Chyba =
+      oblakar::UlozPdf(Cesta, oblakar::PdfLetu(Let_, Dnes(), Graf_, AkceTmavy_->isChecked()));
   if (!Chyba.isEmpty()) {
     OznamChybu(Chyba);
     return false;

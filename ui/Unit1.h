@@ -115,6 +115,10 @@ class TForm1 : public QWidget {
   QImage ObrazLetu(bool* ChybiPismo = nullptr) const { return Soubory_.ObrazLetu(ChybiPismo); }
   void KopirujGraf() { Soubory_.KopirujGraf(); }
 
+  /// The upper panel's controls in the tab order, which an assistive tool
+  /// reads them in too.
+  QList<QWidget*> PoradiOvladani() const;
+
   /// Every text of the window and its dialog again, in the program's
   /// language now (a live switch of the language).
   void PrelozTexty();

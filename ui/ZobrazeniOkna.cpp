@@ -37,6 +37,13 @@ QAction* Akce(QWidget* Okno, const char* Jmeno, QKeySequence Klavesa) {
   return a;
 }
 
+/// An assistive tool reads a panel's children in their order: the controls
+/// are put last, in the tab order (the labels before them; no two of them
+/// overlap, so nothing paints differently).
+void SeradJakoTabulator(const QList<QWidget*>& Poradi) {
+  for (QWidget* w : Poradi) w->raise();
+}
+
 }  // namespace
 
 TZobrazeniOkna::TZobrazeniOkna(TForm1& Okno) : QObject(&Okno), Okno_(Okno) {
@@ -71,6 +78,7 @@ TZobrazeniOkna::TZobrazeniOkna(TForm1& Okno) : QObject(&Okno), Okno_(Okno) {
   m->addAction(AkceTabulka_);
   m->addAction(AkceKurzor_);
 
+  SeradJakoTabulator(Okno.PoradiOvladani());
   oblakar::ui::ZpristupniGraf(Okno.Klient(), [this] { return PopisGrafu(); });
   connect(&Okno.Rizeni(), &oblakar::TRizeniLetu::BehZmenen, this, &TZobrazeniOkna::PoZmeneBehu);
   connect(&Okno.Rizeni(), &oblakar::TRizeniLetu::PoTiku, this, [this] {

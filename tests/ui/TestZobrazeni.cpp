@@ -59,9 +59,7 @@ class TestZobrazeni : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QVERIFY(Dir.isValid());
-  }
+  void initTestCase() { QVERIFY(Dir.isValid()); }
   void cleanup() { Okno.reset(); }
 
   void ProjektorJakoBezec_data() {
@@ -194,6 +192,33 @@ class TestZobrazeni : public QObject {
     QTest::keyClick(Okno->Klient(), Qt::Key_Left, Qt::ShiftModifier);
     QVERIFY(k.Krok());
     QVERIFY(Okno->Graf.Zaznam().Kroky()[*k.Krok()].Cas < Okno->Let.Cas - 10);
+  }
+
+  // An assistive tool reads the upper panel's controls in the tab order.
+  void PoradiCteni() {
+    Otevri(QSize(1000, 700));
+    if (QTest::currentTestFailed()) return;
+    const QStringList Tabulator{"Start",
+                                "Stop",
+                                "Dalsi",
+                                "Novy",
+                                "Odhod",
+                                "Vypust",
+                                "SpinEditInterval",
+                                "SpinEditKolikrat",
+                                "CheckBox1",
+                                "TrackBarObjem",
+                                "TrackBarHmotnost",
+                                "EditOdhHmotnost",
+                                "EditVypObjem"};
+    QAccessibleInterface* p =
+        QAccessible::queryAccessibleInterface(Prvek<QWidget>(*Okno, "Panel1"));
+    QVERIFY(p);
+    QStringList Cteni;
+    for (int i = 0; i < p->childCount(); ++i)
+      if (QObject* o = p->child(i)->object(); Tabulator.contains(o->objectName()))
+        Cteni << o->objectName();
+    QCOMPARE(Cteni, Tabulator);
   }
 
   // The table follows the live flight; its current row and the cursor on
