@@ -33,6 +33,9 @@ OBLAKAR_PACKAGES_TESTY=(
   poppler-utils
   # Clicks and the screen's picture for docs/snimky-tempa.sh under Xvfb.
   xdotool imagemagick
+  # The walk of the real window over AT-SPI, as a screen reader sees it: the
+  # Python bindings, the accessibility bus and a session bus.
+  python3-pyatspi at-spi2-core dbus
 )
 
 # Only for test.sh's package stage (.ci/paket.sh): building the Debian package

@@ -182,6 +182,11 @@ constexpr TPopisVolby PopisyVoleb[] = {
                        "jen s --obrazek: klientská plocha okna, výchozí\n"
                        "1000x700, od 700x560 do 10000x10000; obrázek je pás\n"
                        "grafu mezi panely, Š × (V − 140) bodů")},
+    {"projektor", nullptr, TSkupina::Prubeh,
+     QT_TRANSLATE_NOOP("Volby",
+                       "jen s --obrazek: graf pro projektor a papír (světlé\n"
+                       "pozadí, čáry a popisky podle velikosti), jak ho okno\n"
+                       "ukazuje v zobrazení Pro projektor")},
     {"jazyk", QT_TRANSLATE_NOOP("Volby", "KÓD"), TSkupina::Prubeh,
      QT_TRANSLATE_NOOP("Volby",
                        "jazyk textů, cs nebo en (výchozí podle systému);\n"
@@ -439,6 +444,10 @@ TRozbor RozeberArgumenty(const QStringList& Argumenty) {
                 "Volby", "název souboru %1 volby --obrazek není platný text v kódování UTF-8")
                 .arg(Uvozovky(v.Obrazek)));
   }
+  v.Projektor = p.isSet("projektor");
+  if (v.Projektor && v.Obrazek.isEmpty())
+    return chyba(
+        QCoreApplication::translate("Volby", "volba --projektor platí jen s volbou --obrazek"));
   if (p.isSet("rozmer")) {
     if (v.Obrazek.isEmpty())
       return chyba(

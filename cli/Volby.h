@@ -45,6 +45,8 @@ struct TVolby {
   bool Vse = false;  ///< CSV: the forces and the air's columns too
   QString Obrazek;  ///< empty: no image
   TRozmer Rozmer;
+  /// The image in the projector's look.
+  bool Projektor = false;
   /// A flight file to fly (its parameters, interval, shares and journal; the
   /// plan's interventions continue it), and one to write the flight into.
   QString Let;

@@ -247,7 +247,8 @@ int Proletet(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
     Zprava(Chyby, ChybiPismo());
     return KodChybaZapisu;
   }
-  TPreletLetu prelet(rozmer.Sirka, rozmer.Vyska, sObrazkem);
+  TPreletLetu prelet(rozmer.Sirka, rozmer.Vyska, sObrazkem,
+                     Volby.Projektor ? VzhledProjektoruPro(pas.Vyska) : VzhledObrazovky);
   const TObrazovePlatno* obraz = prelet.Obraz();
   if (sObrazkem) {
     if (obraz->Obraz().isNull() || !ZbyvaPamet()) {

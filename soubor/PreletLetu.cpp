@@ -4,11 +4,14 @@
 
 namespace oblakar {
 
-TPreletLetu::TPreletLetu(int SirkaKlienta, int VyskaKlienta, bool SObrazem) {
+TPreletLetu::TPreletLetu(int SirkaKlienta, int VyskaKlienta, bool SObrazem,
+                         const TVzhledGrafu& Vzhled) {
   if (SObrazem)
     Obraz_ = std::make_unique<TObrazovePlatno>(PasKlienta(SirkaKlienta, VyskaKlienta), BarvaOkna);
   TPlatno& platno = Obraz_ ? static_cast<TPlatno&>(*Obraz_) : Nulove_;
   Graf_ = std::make_unique<TGraf>(Let, platno);
+  // Before the geometry: the look moves the value axis.
+  Graf_->Vzhled = Vzhled;
   Graf_->Geometrie(SirkaKlienta, VyskaKlienta, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   Graf_->Dilky();
 }

@@ -20,8 +20,11 @@ class TPreletLetu {
  public:
   /// The plot of a client area of Sirka x Vyska with the window's two
   /// panels, its geometry and scales set; with an image of the band (the
-  /// runner's background, a pixel ratio of 1) or drawing nothing.
-  TPreletLetu(int SirkaKlienta, int VyskaKlienta, bool SObrazem);
+  /// runner's background, a pixel ratio of 1) or drawing nothing; Vzhled is
+  /// how the plot looks (the projector's is scaled to the band, as the
+  /// window scales it).
+  TPreletLetu(int SirkaKlienta, int VyskaKlienta, bool SObrazem,
+              const TVzhledGrafu& Vzhled = VzhledObrazovky);
   TPreletLetu(const TPreletLetu&) = delete;
   TPreletLetu& operator=(const TPreletLetu&) = delete;
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "plot/Kurzor.h"
 #include "ui/Formaty.h"
@@ -213,6 +214,16 @@ void TKurzorGrafu::Obnov() {
 void TKurzorGrafu::Ukaz(QPoint Bod) {
   Viditelny_ = true;
   Bod_ = Bod;
+  Obnov();
+  if (const std::optional<std::size_t> i = Krok()) emit CasZmenen(Graf_.Zaznam().Kroky()[*i].Cas);
+}
+
+void TKurzorGrafu::UkazCas(double Cas) {
+  const double x = Graf_.X0 + Cas * Graf_.PixNaSekundu;
+  if (!std::isfinite(x)) return;
+  Viditelny_ = true;
+  Bod_.setX(
+      std::clamp(static_cast<int>(std::lround(x)), Graf_.X0, std::max(Graf_.X0, Graf_.Vpravo - 1)));
   Obnov();
 }
 

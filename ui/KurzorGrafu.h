@@ -51,9 +51,17 @@ class TKurzorGrafu : public QObject {
 
   /// Draws the line and the box; the paint of Klient calls it after the image.
   void Kresli(QPainter& Malir) const;
+  /// Stands the cursor at the column of flight time Cas and shows it (the
+  /// table of values moved its row), without emitting CasZmenen.
+  void UkazCas(double Cas);
+
   /// The plot or the record has changed (a tick, a redraw, a new flight): the
   /// box shows the step now at the cursor.
   void Obnov();
+
+ signals:
+  /// The user moved the cursor (mouse or keys): the flight time of the step it shows.
+  void CasZmenen(double Cas);
 
  protected:
   bool eventFilter(QObject* Objekt, QEvent* Udalost) override;

@@ -48,6 +48,7 @@ void TForm1::VytvorTempo() {
 
 QMenu* TForm1::NabidkaZobrazeni() {
   // One menu for everything the window shows, between the file menu and help.
+  if (!MenuZobrazeni_) MenuZobrazeni_ = findChild<QMenu*>(QStringLiteral("MenuZobrazeni"));
   if (!MenuZobrazeni_) {
     MenuZobrazeni_ = new QMenu(tr("&Zobrazení"), this);
     MenuZobrazeni_->setObjectName(QStringLiteral("MenuZobrazeni"));

@@ -62,6 +62,7 @@ void TForm1::VytvorNapovedu() {
   });
   OProgramu->setObjectName(QStringLiteral("AkceOProgramu"));
   OProgramu->setMenuRole(QAction::AboutRole);
+  VytvorNabidkuJazyka();
 }
 
 void TForm1::UkazOModelu() {

@@ -10,6 +10,7 @@ QLabel* Popisek(QWidget* Rodic, const char* Jmeno, const QString& Text, int x, i
   QFont f = Rodic->font();
   f.setPixelSize(Px);
   l->setFont(f);
+  l->setProperty("misto", Misto);
   // Stretch below 60 % would hurt legibility more than an overlap does.
   for (int Roztazeni = 99; Misto > 0 && Roztazeni >= 60 && l->sizeHint().width() > Misto;
        --Roztazeni) {
@@ -19,6 +20,20 @@ QLabel* Popisek(QWidget* Rodic, const char* Jmeno, const QString& Text, int x, i
   l->move(x, y);
   l->adjustSize();
   return l;
+}
+
+void NastavPopisek(QLabel* l, const QString& Text) {
+  const int Misto = l->property("misto").toInt();
+  QFont f = l->font();
+  f.setStretch(l->parentWidget()->font().stretch());
+  l->setFont(f);
+  l->setText(Text);
+  for (int Roztazeni = 99; Misto > 0 && Roztazeni >= 60 && l->sizeHint().width() > Misto;
+       --Roztazeni) {
+    f.setStretch(Roztazeni);
+    l->setFont(f);
+  }
+  l->adjustSize();
 }
 
 }  // namespace oblakar

@@ -12,4 +12,8 @@ namespace oblakar {
 QLabel* Popisek(QWidget* Rodic, const char* Jmeno, const QString& Text, int x, int y, int Px,
                 int Misto = 0);
 
+/// A new text for a label Popisek made (the language has changed): narrowed
+/// again to the room it was given, sized to the text, where it was.
+void NastavPopisek(QLabel* Popisek, const QString& Text);
+
 }  // namespace oblakar

@@ -99,7 +99,11 @@ QString PopisLetu(const TLet& l, const TZaznamLetu& z, const QString& Stav) {
   QString t = Tr(QT_TRANSLATE_NOOP("Pristupnost", "Čas %1 s, výška %2 km, rychlost %3 m/s, zrychlení %4 m/s², teplota %5 °C, %6"))
                   .arg(cislo(l.Cas, 1), cislo(static_cast<ext>(l.Vyska) / 1000.0L, 2),
                        cislo(l.Rychlost, 2), cislo(l.ZrychleniNove, 2),
-                       cislo(static_cast<ext>(l.Teplota) - 273.0L, 1), Stav);
+                       // Before the first step the read-out's start text: no
+                       // temperature has been computed yet.
+                       l.PocetKroku > 0 ? cislo(static_cast<ext>(l.Teplota) - 273.0L, 1)
+                                        : QString::fromLatin1(TeplotaStartu).trimmed(),
+                       Stav);
   // The highest point so far.
   const TKrokLetu* vrchol = nullptr;
   for (const TKrokLetu& k : z.Kroky())

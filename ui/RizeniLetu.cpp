@@ -104,6 +104,7 @@ void TRizeniLetu::Inicializuj(int SirkaKlienta, int VyskaKlienta, double PodilOd
   Casovac_->stop();
   Graf.Zavirani = false;
   Graf.XDilku = 0;
+  NastavVzhled(SirkaKlienta, VyskaKlienta);
   Graf.Geometrie(SirkaKlienta, VyskaKlienta, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   Let.NactiParametry(TParametry{});
   Let.PrepocitejHmotnost();
@@ -185,9 +186,20 @@ void TRizeniLetu::Otevri(TPreletLetu& Prelet) {
 void TRizeniLetu::ZmenVelikost(int SirkaKlienta, int VyskaKlienta, double Pomer) {
   if (Beh_ == TBeh::Leti) Beh_ = TBeh::PozastavenZmenou;
   Casovac_->stop();
+  NastavVzhled(SirkaKlienta, VyskaKlienta);
   Graf.Geometrie(SirkaKlienta, VyskaKlienta, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   Graf.Dilky();
   Platno.ZmenVelikost(PasKlienta(SirkaKlienta, VyskaKlienta), Pomer);
+}
+
+void TRizeniLetu::NastavVzhled(int SirkaKlienta, int VyskaKlienta) {
+  const TVzhledGrafu Vzhled =
+      Projektor_ ? VzhledProjektoruPro(PasKlienta(SirkaKlienta, VyskaKlienta).Vyska)
+                 : VzhledObrazovky;
+  // The plot sets only a width other than one: back from the projector's,
+  // the image's pen is one pixel again.
+  if (Vzhled.SirkaCar != Graf.Vzhled.SirkaCar) Platno.NastavSirkuPera(Vzhled.SirkaCar);
+  Graf.Vzhled = Vzhled;
 }
 
 void TRizeniLetu::Prekresli() {

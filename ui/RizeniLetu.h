@@ -123,6 +123,11 @@ class TRizeniLetu : public QObject {
   void NastavPodilVypusteni(double Podil) { Let.PodilVypusteni = Podil; }
   void NastavKolikrat(std::int32_t Kroku) { Kolikrat = Kroku; }
 
+  /// The projector's look (a light plot scaled to the band) or the screen's;
+  /// it takes effect with the next ZmenVelikost.
+  void NastavProjektor(bool Projektor) { Projektor_ = Projektor; }
+  bool Projektor() const { return Projektor_; }
+
   /// The window closes: the timer stops and the plot refuses every redraw.
   void Zavri();
 
@@ -137,7 +142,11 @@ class TRizeniLetu : public QObject {
   void Ukonci();
   void NastavBeh(TBeh Beh);
 
+  /// The look for a client area, set before the geometry (it moves the value axis).
+  void NastavVzhled(int SirkaKlienta, int VyskaKlienta);
+
   TBeh Beh_ = TBeh::BezGrafu;
+  bool Projektor_ = false;
   QTimer* Casovac_ = nullptr;
   TSystemoveHodiny SystemoveHodiny_;
   TTempo Tempo_{SystemoveHodiny_};

@@ -279,7 +279,7 @@ bool TSouboryOkna::UlozCsv(const QString& Cesta, bool Cesky) {
 QImage TSouboryOkna::ObrazLetu(bool* ChybiPismo) const {
   // The runner's background and a device pixel ratio of 1, whatever the
   // window's screen; the window's record draws it.
-  TPreletLetu prelet(Klient_->width(), Klient_->height(), true);
+  TPreletLetu prelet(Klient_->width(), Klient_->height(), true, Rizeni_.Graf.Vzhled);
   // The comparisons under it, as the window shows them.
   prelet.Graf().Porovnani = Rizeni_.Graf.Porovnani;
   prelet.Nakresli(Rizeni_.Let, Rizeni_.Graf);

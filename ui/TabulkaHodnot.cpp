@@ -141,20 +141,16 @@ QVariant TModelTabulky::headerData(int Sekce, Qt::Orientation Smer, int Role) co
 
 TTabulkaHodnot::TTabulkaHodnot(const TGraf& Graf, QWidget* Rodic) : QWidget(Rodic, Qt::Window) {
   setObjectName(QStringLiteral("TabulkaHodnot"));
-  setWindowTitle(tr("Tabulka hodnot"));
   Model_ = new TModelTabulky(Graf, this);
   auto* Rozvrzeni = new QVBoxLayout(this);
   auto* Nahore = new QHBoxLayout;
-  auto* Popis = new QLabel(tr("&Rozestup řádků:"), this);
+  auto* Popis = new QLabel(this);
+  Popis->setObjectName(QStringLiteral("PopisRozestupu"));
   Rozestup_ = new QComboBox(this);
   Rozestup_->setObjectName(QStringLiteral("Rozestup"));
   Popis->setBuddy(Rozestup_);
-  Rozestup_->addItem(tr("každý krok"), 0.0);
-  Rozestup_->addItem(tr("1 s"), 1.0);
-  Rozestup_->addItem(tr("10 s"), 10.0);
-  Rozestup_->addItem(tr("60 s"), 60.0);
+  for (const double Sekund : {0.0, 1.0, 10.0, 60.0}) Rozestup_->addItem(QString(), Sekund);
   Rozestup_->setCurrentIndex(2);
-  Rozestup_->setAccessibleName(tr("Rozestup řádků"));
   Nahore->addWidget(Popis);
   Nahore->addWidget(Rozestup_);
   Nahore->addStretch(1);
@@ -165,10 +161,6 @@ TTabulkaHodnot::TTabulkaHodnot(const TGraf& Graf, QWidget* Rodic) : QWidget(Rodi
   Pohled_->setSelectionBehavior(QAbstractItemView::SelectRows);
   Pohled_->verticalHeader()->setVisible(false);
   Pohled_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  Pohled_->setAccessibleName(tr("Hodnoty letu"));
-  Pohled_->setAccessibleDescription(
-      tr("Čas, výška, rychlost, zrychlení, teplota a objem letu po řádcích; šipky posouvají i "
-         "kurzor grafu."));
   Rozvrzeni->addWidget(Pohled_);
   Model_->NastavRozestup(10);
 
@@ -187,6 +179,21 @@ TTabulkaHodnot::TTabulkaHodnot(const TGraf& Graf, QWidget* Rodic) : QWidget(Rodi
   connect(Kopie, &QShortcut::activated, this,
           [this] { QGuiApplication::clipboard()->setText(TextVyberu()); });
   resize(560, 480);
+  PrelozTexty();
+}
+
+void TTabulkaHodnot::PrelozTexty() {
+  setWindowTitle(tr("Tabulka hodnot"));
+  findChild<QLabel*>(QStringLiteral("PopisRozestupu"))->setText(tr("&Rozestup řádků:"));
+  const char* Polozky[] = {QT_TR_NOOP("každý krok"), QT_TR_NOOP("1 s"), QT_TR_NOOP("10 s"),
+                           QT_TR_NOOP("60 s")};
+  for (int i = 0; i < Rozestup_->count(); ++i) Rozestup_->setItemText(i, tr(Polozky[i]));
+  Rozestup_->setAccessibleName(tr("Rozestup řádků"));
+  Pohled_->setAccessibleName(tr("Hodnoty letu"));
+  Pohled_->setAccessibleDescription(
+      tr("Čas, výška, rychlost, zrychlení, teplota a objem letu po řádcích; šipky posouvají i "
+         "kurzor grafu."));
+  emit Model_->headerDataChanged(Qt::Horizontal, 0, Model_->columnCount() - 1);
 }
 
 void TTabulkaHodnot::Obnov() {

@@ -60,6 +60,8 @@ class TTabulkaHodnot : public QWidget {
   void Obnov();
   /// Makes the row nearest Cas current (the cursor moved), without emitting.
   void UkazCas(double Cas);
+  /// Every text again, in the program's language now.
+  void PrelozTexty();
   /// The chosen rows as tab-separated text, header first.
   QString TextVyberu() const;
 

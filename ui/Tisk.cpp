@@ -159,12 +159,20 @@ double Udaje(QPainter& m, double x, double y, double w,
   return y;
 }
 
-void Graf(QPainter& m, const QRectF& Cil, const TLet& Let, const TGraf* Zdroj) {
+// The page's look: the projector's light plot, scaled to its band, or the screen's.
+TVzhledGrafu VzhledStranky(bool Tmavy) {
+  return Tmavy ? VzhledObrazovky
+               : VzhledProjektoruPro(PasKlienta(SirkaKlienta, VyskaKlienta).Vyska);
+}
+
+void Graf(QPainter& m, const QRectF& Cil, const TLet& Let, const TGraf* Zdroj, bool Tmavy) {
   TMalirovePlatno Platno(PasKlienta(SirkaKlienta, VyskaKlienta), Cil, TloustkaCar);
   // A copy of the flight drawn onto the page, never the window's plot: from
   // the window's record where it holds the flight, else replayed.
   TLet Kopie = Let;
   TGraf g(Kopie, Platno);
+  // Before the geometry: the look moves the value axis.
+  g.Vzhled = VzhledStranky(Tmavy);
   g.Geometrie(SirkaKlienta, VyskaKlienta, VyskaHornihoPanelu, VyskaDolnihoPanelu);
   g.Dilky();
   if (Zdroj) g.PrevezmiZaznam(*Zdroj);
@@ -178,20 +186,27 @@ void Graf(QPainter& m, const QRectF& Cil, const TLet& Let, const TGraf* Zdroj) {
 }
 
 // What colour is which curve, under the plot.
-void Klic(QPainter& m, double x, double y) {
+void Klic(QPainter& m, double x, double y, bool Tmavy) {
+  const TVzhledGrafu v = VzhledStranky(Tmavy);
   const struct {
     TBarva Barva;
+    TStylPera Styl;
     const char* Nazev;
   } Krivky[] = {
-      {TGraf::BarvaVysky, QT_TRANSLATE_NOOP("TTisk", "výška")},
-      {TGraf::BarvaRychlosti, QT_TRANSLATE_NOOP("TTisk", "rychlost")},
-      {TGraf::BarvaZrychleni, QT_TRANSLATE_NOOP("TTisk", "zrychlení")},
-      {TGraf::BarvaTeploty, QT_TRANSLATE_NOOP("TTisk", "teplota")},
+      {v.Vysky, v.StylVysky, QT_TRANSLATE_NOOP("TTisk", "výška")},
+      {v.Rychlosti, v.StylRychlosti, QT_TRANSLATE_NOOP("TTisk", "rychlost")},
+      {v.Zrychleni, v.StylZrychleni, QT_TRANSLATE_NOOP("TTisk", "zrychlení")},
+      {v.Teploty, v.StylTeploty, QT_TRANSLATE_NOOP("TTisk", "teplota")},
   };
   m.setFont(Pismo(9));
   for (const auto& k : Krivky) {
-    m.fillRect(QRectF(x, y + 3, 22, 8), Qt::black);
-    m.setPen(QPen(QColor(k.Barva.R, k.Barva.G, k.Barva.B), 1.2));
+    m.fillRect(QRectF(x, y + 3, 22, 8), QColor(v.Pozadi.R, v.Pozadi.G, v.Pozadi.B));
+    QPen Pero(QColor(k.Barva.R, k.Barva.G, k.Barva.B), 1.2);
+    if (k.Styl == TStylPera::psDashDot)
+      Pero.setStyle(Qt::DashDotLine);
+    else if (k.Styl != TStylPera::psSolid)
+      Pero.setStyle(Qt::DashLine);
+    m.setPen(Pero);
     m.drawLine(QPointF(x + 3, y + 7), QPointF(x + 19, y + 7));
     m.setPen(Cerna);
     const QString t = Tr(k.Nazev);
@@ -265,7 +280,7 @@ void Denik(QPainter& m, double y, double Dole, const TLet& Let) {
 }  // namespace
 
 void KresliZpravu(QPainter& m, const QRectF& Stranka, const TLet& Let, QDate Den,
-                  const TGraf* Zdroj) {
+                  const TGraf* Zdroj, bool Tmavy) {
   m.save();
   const double k = std::min(Stranka.width() / SirkaStranky, Stranka.height() / VyskaStranky);
   m.translate(Stranka.topLeft() + QPointF((Stranka.width() - SirkaStranky * k) / 2, 0));
@@ -291,8 +306,8 @@ void KresliZpravu(QPainter& m, const QRectF& Stranka, const TLet& Let, QDate Den
   // The plot and its key.
   const TPas Pas = PasKlienta(SirkaKlienta, VyskaKlienta);
   const double VyskaGrafu = SirkaGrafu * Pas.Vyska / Pas.Sirka;
-  Graf(m, QRectF(0, NahoreGrafu, SirkaGrafu, VyskaGrafu), Let, Zdroj);
-  Klic(m, 0, NahoreGrafu + VyskaGrafu + 3);
+  Graf(m, QRectF(0, NahoreGrafu, SirkaGrafu, VyskaGrafu), Let, Zdroj, Tmavy);
+  Klic(m, 0, NahoreGrafu + VyskaGrafu + 3, Tmavy);
 
   // Beside it: the start and the end.
   const double x = SirkaGrafu + 22, w = SirkaStranky - x;
@@ -340,11 +355,11 @@ QPageLayout Rozvrzeni() {
 }
 
 // Paints the report onto the device's paintable area, in points.
-void NaZarizeni(QPainter& m, const TLet& Let, QDate Den, const TGraf* Zdroj) {
+void NaZarizeni(QPainter& m, const TLet& Let, QDate Den, const TGraf* Zdroj, bool Tmavy) {
   const QPaintDevice& z = *m.device();
   const double k = z.logicalDpiX() / 72.0;
   m.scale(k, k);
-  KresliZpravu(m, QRectF(0, 0, z.width() / k, z.height() / k), Let, Den, Zdroj);
+  KresliZpravu(m, QRectF(0, 0, z.width() / k, z.height() / k), Let, Den, Zdroj, Tmavy);
 }
 
 }  // namespace
@@ -366,7 +381,7 @@ namespace {
 // The report as a one-page PDF built in memory.
 QByteArray Pdf(const QPageLayout& Rozvrzeni_, int Rozliseni, const QString& Titulek,
                const QString& Tvurce, QPagedPaintDevice::PdfVersion Verze, const TLet& Let,
-               QDate Den, const TGraf* Zdroj) {
+               QDate Den, const TGraf* Zdroj, bool Tmavy) {
   QByteArray Data;
   QBuffer b(&Data);
   b.open(QIODevice::WriteOnly);
@@ -379,7 +394,7 @@ QByteArray Pdf(const QPageLayout& Rozvrzeni_, int Rozliseni, const QString& Titu
     w.setCreator(Tvurce);
     QPainter m;
     if (!m.begin(&w)) return {};
-    NaZarizeni(m, Let, Den, Zdroj);
+    NaZarizeni(m, Let, Den, Zdroj, Tmavy);
     if (!m.end()) return {};
   }
   return Data;
@@ -387,14 +402,15 @@ QByteArray Pdf(const QPageLayout& Rozvrzeni_, int Rozliseni, const QString& Titu
 
 }  // namespace
 
-QByteArray PdfLetu(const TLet& Let, QDate Den, const TGraf* Zdroj) {
+QByteArray PdfLetu(const TLet& Let, QDate Den, const TGraf* Zdroj, bool Tmavy) {
   return Pdf(Rozvrzeni(), 0, Tr(QT_TRANSLATE_NOOP("TTisk", "Let vodíkového balónu")),
-             QStringLiteral("Oblakar"), QPagedPaintDevice::PdfVersion_1_4, Let, Den, Zdroj);
+             QStringLiteral("Oblakar"), QPagedPaintDevice::PdfVersion_1_4, Let, Den, Zdroj, Tmavy);
 }
 
-QByteArray PdfTiskarny(const QPrinter& Tiskarna, const TLet& Let, QDate Den, const TGraf* Zdroj) {
+QByteArray PdfTiskarny(const QPrinter& Tiskarna, const TLet& Let, QDate Den, const TGraf* Zdroj,
+                       bool Tmavy) {
   return Pdf(Tiskarna.pageLayout(), Tiskarna.resolution(), Tiskarna.docName(), Tiskarna.creator(),
-             Tiskarna.pdfVersion(), Let, Den, Zdroj);
+             Tiskarna.pdfVersion(), Let, Den, Zdroj, Tmavy);
 }
 
 void NastavTiskarnu(QPrinter& Tiskarna) {
@@ -403,10 +419,10 @@ void NastavTiskarnu(QPrinter& Tiskarna) {
   Tiskarna.setCreator(QStringLiteral("Oblakar"));
 }
 
-bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Den, const TGraf* Zdroj) {
+bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Den, const TGraf* Zdroj, bool Tmavy) {
   QPainter m;
   if (!m.begin(&Tiskarna)) return false;
-  NaZarizeni(m, Let, Den, Zdroj);
+  NaZarizeni(m, Let, Den, Zdroj, Tmavy);
   return m.end();
 }
 
@@ -431,6 +447,10 @@ TTiskOkna::TTiskOkna(QWidget* Okno, const oblakar::TLet& Let, const oblakar::TGr
   AkcePdf_->setObjectName(QStringLiteral("AkceExportPdf"));
   connect(AkcePdf_, &QAction::triggered, this, [this] { ExportujPdf(); });
 
+  AkceTmavy_ = new QAction(tr("Tisk v t&mavém zobrazení"), Okno);
+  AkceTmavy_->setObjectName(QStringLiteral("AkceTiskTmavy"));
+  AkceTmavy_->setCheckable(true);
+
   VyberSouborPdf = [this] {
     QFileDialog d(Okno_, tr("Exportovat do PDF"), QString(), tr("Dokument PDF (*.pdf)"));
     d.setAcceptMode(QFileDialog::AcceptSave);
@@ -451,6 +471,7 @@ TTiskOkna::TTiskOkna(QWidget* Okno, const oblakar::TLet& Let, const oblakar::TGr
 void TTiskOkna::PridejDoNabidky(QMenu* Nabidka) const {
   Nabidka->addAction(AkceTisk_);
   Nabidka->addAction(AkcePdf_);
+  Nabidka->addAction(AkceTmavy_);
 }
 
 void TTiskOkna::Tiskni() {
@@ -464,12 +485,12 @@ void TTiskOkna::Tiskni() {
   // Printed into a file: the page is made in memory and saved as the export
   // saves it, so a failed write keeps the earlier file and names its cause.
   if (!p.outputFileName().isEmpty()) {
-    const QString Chyba =
-        oblakar::UlozPdf(p.outputFileName(), oblakar::PdfTiskarny(p, Let_, Dnes(), Graf_));
+    const QString Chyba = oblakar::UlozPdf(
+        p.outputFileName(), oblakar::PdfTiskarny(p, Let_, Dnes(), Graf_, AkceTmavy_->isChecked()));
     if (!Chyba.isEmpty()) OznamChybu(Chyba);
     return;
   }
-  if (!oblakar::VytiskniLet(p, Let_, Dnes(), Graf_))
+  if (!oblakar::VytiskniLet(p, Let_, Dnes(), Graf_, AkceTmavy_->isChecked()))
     OznamChybu(tr("Tisk se nepodařilo spustit: tiskárna není dostupná."));
 }
 
@@ -481,7 +502,8 @@ bool TTiskOkna::ExportujPdf() {
   QString Cesta = VyberSouborPdf();
   if (Cesta.isEmpty()) return false;
   if (QFileInfo(Cesta).suffix().isEmpty()) Cesta += QStringLiteral(".pdf");
-  const QString Chyba = oblakar::UlozPdf(Cesta, oblakar::PdfLetu(Let_, Dnes(), Graf_));
+  const QString Chyba =
+      oblakar::UlozPdf(Cesta, oblakar::PdfLetu(Let_, Dnes(), Graf_, AkceTmavy_->isChecked()));
   if (!Chyba.isEmpty()) {
     OznamChybu(Chyba);
     return false;

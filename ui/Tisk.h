@@ -24,21 +24,23 @@ namespace oblakar {
 /// Paints the report of the flight into Stranka (painter coordinates, any
 /// size: the page is laid out for A4 in landscape and scaled to fit). Graf,
 /// the plot that drew the flight (the window's), lends its record: the page's
-/// plot draws from it instead of replaying the flight.
+/// plot draws from it instead of replaying the flight. The plot is the
+/// projector's light one, or the screen's dark one with Tmavy.
 void KresliZpravu(QPainter& Malir, const QRectF& Stranka, const TLet& Let, QDate Datum,
-                  const TGraf* Graf = nullptr);
+                  const TGraf* Graf = nullptr, bool Tmavy = false);
 
 /// The report as a one-page PDF, A4 in landscape.
-QByteArray PdfLetu(const TLet& Let, QDate Datum, const TGraf* Graf = nullptr);
+QByteArray PdfLetu(const TLet& Let, QDate Datum, const TGraf* Graf = nullptr, bool Tmavy = false);
 
 /// The report as a PDF for a printer that prints into a file: its page
 /// layout, resolution, document name, creator and PDF version.
 QByteArray PdfTiskarny(const QPrinter& Tiskarna, const TLet& Let, QDate Datum,
-                       const TGraf* Graf = nullptr);
+                       const TGraf* Graf = nullptr, bool Tmavy = false);
 
 /// The report onto a printer (its page set to A4 in landscape beforehand by
 /// NastavTiskarnu). False when painting could not start.
-bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Datum, const TGraf* Graf = nullptr);
+bool VytiskniLet(QPrinter& Tiskarna, const TLet& Let, QDate Datum, const TGraf* Graf = nullptr,
+                 bool Tmavy = false);
 
 /// A4 in landscape with the page's margins, for a printer before its dialog.
 void NastavTiskarnu(QPrinter& Tiskarna);
@@ -65,7 +67,9 @@ class TTiskOkna : public QObject {
 
   QAction* AkceTisk() const { return AkceTisk_; }
   QAction* AkcePdf() const { return AkcePdf_; }
-  /// Puts both items into a menu (the Soubor menu, a context menu of the plot).
+  /// "Tisk v tmavém zobrazení": the page keeps the screen's dark plot.
+  QAction* AkceTmavy() const { return AkceTmavy_; }
+  /// Puts the items into a menu (the Soubor menu, a context menu of the plot).
   void PridejDoNabidky(QMenu* Nabidka) const;
 
   /// The file to export to, or empty when cancelled (a save dialog by default).
@@ -89,4 +93,5 @@ class TTiskOkna : public QObject {
   const oblakar::TGraf* Graf_;
   QAction* AkceTisk_ = nullptr;
   QAction* AkcePdf_ = nullptr;
+  QAction* AkceTmavy_ = nullptr;
 };

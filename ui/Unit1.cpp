@@ -38,6 +38,7 @@
 #include "ui/Tisk.h"
 #include "ui/Udaj.h"
 #include "ui/Unit2.h"
+#include "ui/ZobrazeniOkna.h"
 
 using oblakar::Cele;
 using oblakar::NastavUdaj;
@@ -225,6 +226,7 @@ TForm1::TForm1(QWidget* Rodic)
   Inicializuj();
   Form2_ = new TForm2(this);
   PridejPopisy();
+  Zobrazeni_ = new TZobrazeniOkna(*this);
   UkazCas();
   UkazStav();
 }
@@ -409,21 +411,8 @@ void TForm1::VytvorOvladani() {
   Popisek(p, "Label21", tr("°C"), 666, 12, PxOkna);
   VytvorCasAStav();
 
-  QWidget* Poradi[] = {Start,
-                       Stop,
-                       Dalsi,
-                       Novy,
-                       Odhod,
-                       Vypust,
-                       SpinEditInterval,
-                       SpinEditKolikrat,
-                       CheckBox1,
-                       EditZatez,
-                       TrackBarObjem,
-                       TrackBarHmotnost,
-                       EditOdhHmotnost,
-                       EditVypObjem};
-  for (std::size_t i = 1; i < std::size(Poradi); ++i) setTabOrder(Poradi[i - 1], Poradi[i]);
+  const QList<QWidget*> Poradi = PoradiOvladani();
+  for (qsizetype i = 1; i < Poradi.size(); ++i) setTabOrder(Poradi[i - 1], Poradi[i]);
 
   // The controller flies; the window shows what it did.
   connect(&Rizeni_, &oblakar::TRizeniLetu::PoTiku, this, &TForm1::UkazUdajeLetu);
@@ -439,6 +428,23 @@ void TForm1::VytvorOvladani() {
   connect(SpinEditKolikrat, &QSpinBox::editingFinished, this, &TForm1::SpinEditKolikratExit);
   connect(TrackBarObjem, &QSlider::valueChanged, this, &TForm1::TrackBarObjemChange);
   connect(TrackBarHmotnost, &QSlider::valueChanged, this, &TForm1::TrackBarHmotnostChange);
+}
+
+QList<QWidget*> TForm1::PoradiOvladani() const {
+  return {Start,
+          Stop,
+          Dalsi,
+          Novy,
+          Odhod,
+          Vypust,
+          SpinEditInterval,
+          SpinEditKolikrat,
+          CheckBox1,
+          EditZatez,
+          TrackBarObjem,
+          TrackBarHmotnost,
+          EditOdhHmotnost,
+          EditVypObjem};
 }
 
 void TForm1::Inicializuj() {

@@ -40,6 +40,7 @@ class TKrivky;
 class TOknoSil;
 }  // namespace ui
 }  // namespace oblakar
+class TZobrazeniOkna;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -88,6 +89,9 @@ class TForm1 : public QWidget {
   TKurzorGrafu& Kurzor() const { return *Kurzor_; }
   /// The comparison flights' items and the series (ui/PorovnaniOkna.h).
   TPorovnaniOkna& Porovnani() const { return *Porovnani_; }
+  /// The views: projector, full screen, the table of values, the
+  /// accessible names and the plot's description.
+  TZobrazeniOkna& Zobrazeni() const { return *Zobrazeni_; }
 
   // Handlers.
   void Inicializuj();
@@ -130,6 +134,14 @@ class TForm1 : public QWidget {
   /// ChybiPismo (if given): whether a text lacked its glyphs (no font).
   QImage ObrazLetu(bool* ChybiPismo = nullptr) const { return Soubory_.ObrazLetu(ChybiPismo); }
   void KopirujGraf() { Soubory_.KopirujGraf(); }
+
+  /// The upper panel's controls in the tab order, which an assistive tool
+  /// reads them in too.
+  QList<QWidget*> PoradiOvladani() const;
+
+  /// Every text of the window and its dialog again, in the program's
+  /// language now (a live switch of the language).
+  void PrelozTexty();
 
   /// The plot's context menu (the export items).
   QMenu* MenuGrafu() const { return MenuGrafu_; }
@@ -174,6 +186,8 @@ class TForm1 : public QWidget {
   /// The client area's resize and paint reach FormResize and FormPaint.
   bool eventFilter(QObject* Objekt, QEvent* Udalost) override;
   void closeEvent(QCloseEvent* Udalost) override;
+  /// A switch of the language: PrelozTexty.
+  void changeEvent(QEvent* Udalost) override;
 
  private:
   void VytvorNabidku();
@@ -225,6 +239,8 @@ class TForm1 : public QWidget {
   void UkazFyziku();
   void UkazOModelu();
   void PridejPopisy();
+  /// "Nápověda → Jazyk" (ui/PrekladOkna.cpp).
+  void VytvorNabidkuJazyka();
 
   /// The first resize has given the dialog the start-up parameters.
   bool DialogNaplnen = false;
@@ -275,4 +291,5 @@ class TForm1 : public QWidget {
   oblakar::ui::TOknoSil* OknoSil_ = nullptr;
   std::shared_ptr<oblakar::ui::TKrivky> Krivky_;
   TPorovnaniOkna* Porovnani_ = nullptr;
+  TZobrazeniOkna* Zobrazeni_ = nullptr;
 };

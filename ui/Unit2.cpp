@@ -115,6 +115,12 @@ void TForm2::RozvrhniPole() {
   setFixedSize(std::max(258, Pravy), 216);
 }
 
+void TForm2::PrelozTexty() {
+  PridejPopisy();
+  Zrusit->setGeometry(Zrusit->x(), Zrusit->y(), std::max(81, Zrusit->sizeHint().width()),
+                      Zrusit->height());
+}
+
 int TForm2::Objem() const { return Hodnota(PoleObjem); }
 int TForm2::ObjemMax() const { return Hodnota(PoleObjemMax); }
 int TForm2::Hmotnost() const { return Hodnota(PoleHmotnost); }

@@ -24,6 +24,10 @@ class TForm2 : public QDialog {
   void NastavHmotnost(int Hodnota);
   void NastavTlak(int Hodnota);
 
+  /// The tooltips and the button's width again (the language has changed;
+  /// the captions are the main window's to set).
+  void PrelozTexty();
+
  protected:
   /// Every opening centres the dialog over the main window.
   void showEvent(QShowEvent* Udalost) override;

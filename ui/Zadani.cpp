@@ -111,6 +111,10 @@ TZadani RozeberZadani(int argc, const char* const* argv) {
       z.Verze = true;
       continue;
     }
+    if (a == "--projektor") {
+      z.Projektor = true;
+      continue;
+    }
     if (a.substr(0, 7) == "--help=" || a.substr(0, 10) == "--version=") {
       z.Chyba = QCoreApplication::translate("Volby", "volba --%1 nemá hodnotu")
                     .arg(text(i).section(QLatin1Char('='), 0, 0).mid(2));
@@ -158,6 +162,7 @@ QString NapovedaOkna() {
       "  --porovnat SOUBOR\n"
       "                  nakreslí pod let i let ze SOUBORU jako porovnání; lze\n"
       "                  zadat až čtyřikrát\n"
+      "  --projektor     začne v zobrazení pro projektor (světlý graf)\n"
       "  -h, --help      vypíše tuto nápovědu a skončí\n"
       "  --version       vypíše verzi a skončí\n"
       "  --              další argument je SOUBOR, i když začíná „-“\n"

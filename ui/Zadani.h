@@ -12,6 +12,8 @@ namespace oblakar::ui {
 struct TZadani {
   bool Napoveda = false;
   bool Verze = false;
+  /// Starts in the projector's view.
+  bool Projektor = false;
   /// The flight file to open; empty: none.
   QString Soubor;
   /// Flight files to compare with (--porovnat, at most four), in order.

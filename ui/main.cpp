@@ -17,7 +17,9 @@
 #include "ui/Meritko.h"
 #include "ui/PorovnaniOkna.h"
 #include "ui/Unit1.h"
+#include "ui/PrekladOkna.h"
 #include "ui/Zadani.h"
+#include "ui/ZobrazeniOkna.h"
 #include "ui/Zpravy.h"
 #include "ui/VolbaTempa.h"
 
@@ -109,7 +111,9 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("cz.oblakar.Oblakar"));
   QApplication Aplikace(qtArgc, ProQt.data());
   ui::HlidejZpravy();
-  if (!NastavJazyk(ZvolenyJazyk(Jazyk)))
+  // --jazyk for this run, else the window's last choice, else the system's.
+  const std::optional<TJazyk> Ulozeny = Jazyk.Zadana ? std::nullopt : ui::UlozenyJazyk();
+  if (!NastavJazyk(Ulozeny ? *Ulozeny : ZvolenyJazyk(Jazyk)))
     std::fputs("oblakar: the English translation could not be loaded\n", stderr);
   for (const QString& m : Meritka) Zprava(ui::ZpravaOMeritku(m));
   // Its icon, the launcher's.
@@ -129,6 +133,7 @@ int main(int argc, char** argv) {
     r.moveCenter(Obrazovka->availableGeometry().center());
     Form1.move(r.topLeft());
   }
+  if (Zadani.Projektor) Form1.Zobrazeni().NastavProjektor(true);
   Form1.showMaximized();
   // Opened once the event loop runs, so that a message about a bad file has
   // the window behind it.

@@ -496,6 +496,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TChybnehoVolani{"rozmer_maly", {"--obrazek", "x.png", "--rozmer", "699x560"}},
                     TChybnehoVolani{"rozmer_bez_vysky", {"--obrazek", "x.png", "--rozmer", "1000"}},
                     TChybnehoVolani{"rozmer_bez_obrazku", {"--rozmer", "1000x700"}},
+                    TChybnehoVolani{"projektor_bez_obrazku", {"--projektor"}},
+                    TChybnehoVolani{"projektor_s_hodnotou", {"--obrazek", "x.png", "--projektor=ano"}},
                     TChybnehoVolani{"obrazek_bez_souboru", {"--obrazek="}},
                     TChybnehoVolani{"kazdy_nula", {"--kazdy", "0"}},
                     TChybnehoVolani{"kazdy_se_souhrnem", {"--kazdy", "10", "--souhrn"}},
@@ -514,7 +516,8 @@ TEST(Napoveda, JeCeskyNaStandardnimVystupu) {
     const QString text = QString::fromUtf8(b.Vystup);
     for (const char* s : {"--objem", "--max-objem", "--hmotnost", "--tlak", "--interval", "--odhod",
                           "--vypust", "--zmena-intervalu", "--kroky", "--kazdy", "--souhrn",
-                          "--obrazek", "--rozmer", "--let", "--uloz-let", "Návratové kódy"})
+                          "--obrazek", "--rozmer", "--projektor", "--let", "--uloz-let",
+                          "Návratové kódy"})
       EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << h << ' ' << s;
   }
 }

@@ -20,12 +20,12 @@ def strom(uzel, hloubka=0):
             yield from strom(dite, hloubka + 1)
 
 
-def najdi_aplikaci(jmeno, do_kdy):
+def najdi_aplikaci(jmena, do_kdy):
     while time.time() < do_kdy:
         plocha = pyatspi.Registry.getDesktop(0)
         for i in range(plocha.childCount):
             a = plocha.getChildAtIndex(i)
-            if a is not None and a.name == jmeno:
+            if a is not None and a.name in jmena:
                 return a
         time.sleep(0.2)
     return None
@@ -37,7 +37,9 @@ def main():
                      LANGUAGE="cs")
     okno = subprocess.Popen([program], env=prostredi)
     try:
-        aplikace = najdi_aplikaci(os.path.basename(program), time.time() + 30)
+        # The window names itself after its launcher (the application's name).
+        aplikace = najdi_aplikaci(("cz.oblakar.Oblakar", os.path.basename(program)),
+                                  time.time() + 30)
         if aplikace is None:
             print("atspi: the window did not appear on the accessibility bus", file=sys.stderr)
             return 1

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -27,6 +28,7 @@
 #include "plot/ZaznamovePlatno.h"
 #include "preklad/Jazyk.h"
 #include "ui/KurzorGrafu.h"
+#include "ui/PrekladOkna.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -194,6 +196,10 @@ class TestPrekladuOken : public QObject {
   }
 
  private slots:
+  // Before any QSettings (a file dialog's too): the language the window
+  // remembers goes into the tests' own settings, never the user's.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void cleanup() {
     Okno.reset();
     oblakar::NastavJazyk(TJazyk::Cestina);
@@ -408,6 +414,81 @@ class TestPrekladuOken : public QObject {
         QVERIFY2(b->parentWidget()->rect().contains(b->geometry()), qPrintable(j));
       }
     }
+  }
+
+  void ZivePrepnuti_data() {
+    QTest::addColumn<int>("Z");
+    QTest::addColumn<int>("Do");
+    QTest::newRow("cs to en") << int(TJazyk::Cestina) << int(TJazyk::Anglictina);
+    QTest::newRow("en to cs") << int(TJazyk::Anglictina) << int(TJazyk::Cestina);
+  }
+
+  // "Nápověda → Jazyk" switches every text at once: the window, its dialog
+  // and the table of values read as a window started in that language (the
+  // texts, where they stand and how wide), and the choice is kept.
+  void ZivePrepnuti() {
+    QFETCH(int, Z);
+    QFETCH(int, Do);
+    const auto Stav = [this] {
+      // The table of values is a window of the main window's: its texts
+      // are among the main window's.
+      Okno->findChild<QAction*>(QStringLiteral("AkceTabulka"))->trigger();
+      QList<TText> t = Texty(Okno.get());
+      t += Texty(&Okno->Form2());
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("TabulkaHodnot")) w->close();
+      for (const QString& x : Okno->Kurzor().Nazvy()) t.append({QStringLiteral("cursor box"), x});
+      QStringList s;
+      // The menu bar's hidden overflow button lists its items in the order
+      // it last took them in, not the user's.
+      for (const TText& x : t)
+        if (!x.Kde.contains(QStringLiteral("qt_menubar_ext_button")))
+          s << x.Kde + QStringLiteral(": ") + x.Text;
+      for (const QLabel* l : Okno->findChildren<QLabel*>())
+        s << l->objectName() + QStringLiteral(" at ") +
+                 QStringLiteral("%1,%2 %3x%4 stretch %5")
+                     .arg(l->x())
+                     .arg(l->y())
+                     .arg(l->width())
+                     .arg(l->height())
+                     .arg(l->font().stretch());
+      // The windows come in the order Qt lists them.
+      s.sort();
+      return s;
+    };
+    const auto Let = [this] {
+      auto* Dalsi = Okno->findChild<QPushButton*>(QStringLiteral("Dalsi"));
+      QTest::mouseClick(Dalsi, Qt::LeftButton);
+      auto* Objem = Okno->findChild<QSlider*>(QStringLiteral("TrackBarObjem"));
+      Objem->setValue(Objem->maximum());
+      QTest::mouseClick(Okno->findChild<QPushButton*>(QStringLiteral("Vypust")), Qt::LeftButton);
+      QTest::mouseClick(Dalsi, Qt::LeftButton);
+    };
+    Otevri(static_cast<TJazyk>(Do), QSize(1000, 700));
+    Let();
+    const QStringList Cerstve = Stav();
+    Okno.reset();
+
+    Otevri(static_cast<TJazyk>(Z), QSize(1000, 700));
+    Let();
+    const QStringList Puvodni = Stav();
+    Okno->findChild<QAction*>(Do == int(TJazyk::Anglictina) ? QStringLiteral("AkceAnglictina")
+                                                            : QStringLiteral("AkceCestina"))
+        ->trigger();
+    QCOMPARE(int(oblakar::AktualniJazyk()), Do);
+    // Qt posts the change to every window.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+    const QStringList Prepnute = Stav();
+    QVERIFY(Prepnute != Puvodni);
+    for (qsizetype i = 0; i < std::min(Prepnute.size(), Cerstve.size()); ++i)
+      QCOMPARE(Prepnute[i], Cerstve[i]);
+    QCOMPARE(Prepnute.size(), Cerstve.size());
+    QVERIFY(oblakar::ui::UlozenyJazyk() == static_cast<TJazyk>(Do));
+    QVERIFY(Okno->findChild<QAction*>(Do == int(TJazyk::Anglictina)
+                                          ? QStringLiteral("AkceAnglictina")
+                                          : QStringLiteral("AkceCestina"))
+                ->isChecked());
   }
 
   void Mnemoniky_data() { Jazyky_data(); }

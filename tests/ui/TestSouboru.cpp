@@ -264,7 +264,8 @@ class TestSouboru : public QObject {
                      "Exportovat data do &CSV…", "Exportovat data pro tabulkový p&rocesor (CSV)…",
                      "Exportovat do &sešitu (XLSX)…", "Exportovat graf do P&NG…", "Kopírovat &graf",
                      "-", "Porovn&at s letem…", "&Ponechat let pro porovnání", "O&debrat porovnání",
-                     "Sér&ie letů…", "-", "&Tisk…", "Exportovat do PD&F…", "-", "&Konec"}));
+                     "Sér&ie letů…", "-", "&Tisk…", "Exportovat do PD&F…",
+                     "Tisk v t&mavém zobrazení", "-", "&Konec"}));
     QCOMPARE(o->findChild<QAction*>("AkceOtevrit")->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(o->findChild<QAction*>("AkceUlozit")->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(o->findChild<QAction*>("AkceKopirovat")->shortcut(), QKeySequence(QKeySequence::Copy));

@@ -203,6 +203,42 @@ class TestTisku : public QObject {
     QVERIFY(!Text(c).contains(QString::fromUtf8("−")));
   }
 
+  void SvetlaStranka_data() {
+    QTest::addColumn<bool>("Tmavy");
+    QTest::newRow("light by default") << false;
+    QTest::newRow("dark kept by choice") << true;
+  }
+
+  // The page's plot is the projector's light one unless the dark one is
+  // asked for: read back from the PDF as pixels, the plot's area is white
+  // paper with the traces on it, or the screen's black.
+  void SvetlaStranka() {
+    QFETCH(bool, Tmavy);
+    // Through the window's export and its menu's choice.
+    const auto w = Okno();
+    w->DalsiClick();
+    const QString c = Cesta(QStringLiteral("svetla.pdf"));
+    w->Tisk()->VyberSouborPdf = [&] { return c; };
+    QVERIFY(!w->Tisk()->AkceTmavy()->isChecked());
+    w->Tisk()->AkceTmavy()->setChecked(Tmavy);
+    QVERIFY(w->Tisk()->ExportujPdf());
+    const QString Png = Cesta(QStringLiteral("svetla"));
+    Poppler("pdftoppm", {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                         QStringLiteral("-singlefile"), c, Png});
+    const QImage o(Png + QStringLiteral(".png"));
+    QVERIFY(!o.isNull());
+    // Inside the plot: the left half of the page, between the heading and the journal.
+    const QRect Graf(o.width() / 10, o.height() / 5, o.width() * 45 / 100, o.height() * 35 / 100);
+    int Tmavych = 0, Bodu = 0;
+    for (int y = Graf.top(); y <= Graf.bottom(); ++y)
+      for (int x = Graf.left(); x <= Graf.right(); ++x, ++Bodu)
+        if (qGray(o.pixel(x, y)) < 128) ++Tmavych;
+    const double Podil = static_cast<double>(Tmavych) / Bodu;
+    QVERIFY2(Tmavy ? Podil > 0.8 : Podil < 0.2, qPrintable(QString::number(Podil)));
+    // The light page names the quantities on the plot too.
+    if (!Tmavy) QVERIFY(Text(c).contains(QStringLiteral("výška")));
+  }
+
   // A journal longer than the page: as many records as fit, and how many more.
   void DlouhyDenik_data() {
     QTest::addColumn<int>("Zaznamu");

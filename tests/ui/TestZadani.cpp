@@ -180,6 +180,9 @@ class TestZadani : public QObject {
         << QStringList{"--jazyk", "en", "--help"} << "Usage: oblakar [options] [FILE]\n";
     QTest::newRow("napoveda_se_souborem")
         << QStringList{"let.oblakar", "--help"} << "Použití: oblakar [volby] [SOUBOR]\n";
+    QTest::newRow("napoveda_s_projektorem")
+        << QStringList{"--projektor", "let.oblakar", "--help"}
+        << "Použití: oblakar [volby] [SOUBOR]\n";
     QTest::newRow("verze") << QStringList{"--version"} << Verze;
     QTest::newRow("verze_s_volbou_qt")
         << QStringList{"-platform", "offscreen", "--version"} << Verze;
