@@ -6,6 +6,7 @@
 #include <QString>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -31,11 +32,22 @@ QFont TZnackyGrafu::Pismo() {
 
 std::vector<oblakar::TZnackaZasahu> TZnackyGrafu::Spocti(const oblakar::TGraf& Graf,
                                                          const oblakar::TLet& Let) {
-  // Made once and kept to the end: the marks are computed after every tick.
+  // Made once and kept to the end: the marks are computed after every tick,
+  // and a flight's labels repeat (a drop at the floor, a release's share):
+  // each text is measured once.
   static const QFontMetrics* const Metriky = new QFontMetrics(Pismo());
+  static auto* const Sirky = new std::unordered_map<std::string, int>;
   const QFontMetrics* m = Metriky;
   return oblakar::ZnackyZasahu(
-      Graf, Let, [m](const std::string& t) { return m->horizontalAdvance(Q(t)); }, m->height());
+      Graf, Let,
+      [m](const std::string& t) {
+        const auto i = Sirky->find(t);
+        if (i != Sirky->end()) return i->second;
+        const int w = m->horizontalAdvance(Q(t));
+        Sirky->emplace(t, w);
+        return w;
+      },
+      m->height());
 }
 
 QRect TZnackyGrafu::NastavViditelne(bool Ano) {
@@ -51,6 +63,17 @@ QRect TZnackyGrafu::Obnov() {
   std::vector<oblakar::TZnackaZasahu> Nove = Spocti(Graf_, Let_);
   if (Nove == Znacky_) return {};
   Znacky_ = std::move(Nove);
+  // A label that a later one of its row starts over is not drawn: where the
+  // marks crowd, what shows is whole, never cut (its pole stays). The marks
+  // go left to right in time, so the next one of the row says it.
+  Zakryty_.assign(Znacky_.size(), false);
+  std::unordered_map<int, int> Dalsi;  // row -> the next label's left edge
+  for (std::size_t i = Znacky_.size(); i-- > 0;) {
+    const oblakar::TZnackaZasahu& z = Znacky_[i];
+    const auto d = Dalsi.find(z.Rada);
+    Zakryty_[i] = d != Dalsi.end() && d->second < z.xTextu + z.SirkaTextu;
+    Dalsi[z.Rada] = z.xTextu;
+  }
   return Viditelne_ ? Pred | Oblast() : QRect();
 }
 
@@ -69,9 +92,11 @@ void TZnackyGrafu::Kresli(QPainter& Malir) const {
   const QFont f = Pismo();
   const QFontMetrics m(f);
   Malir.setFont(f);
-  for (const oblakar::TZnackaZasahu& z : Znacky_) {
+  for (std::size_t i = 0; i < Znacky_.size(); ++i) {
+    const oblakar::TZnackaZasahu& z = Znacky_[i];
     Malir.setPen(Barva(oblakar::BarvaZnacek));
     Malir.drawLine(z.x, z.yOsy, z.x, z.yVrchol);
+    if (i < Zakryty_.size() && Zakryty_[i]) continue;
     // On an opaque box of the plot's background, as the plot's labels.
     const QRect r(z.xTextu, z.yTextu, z.SirkaTextu, z.VyskaTextu);
     Malir.fillRect(r, Barva(oblakar::TGraf::BarvaPozadi));

@@ -44,4 +44,6 @@ class TZnackyGrafu {
   const oblakar::TLet& Let_;
   bool Viditelne_ = true;
   std::vector<oblakar::TZnackaZasahu> Znacky_;
+  /// The labels a later one of their row starts over, not drawn.
+  std::vector<bool> Zakryty_;
 };
