@@ -71,6 +71,10 @@ struct TOkno {
 /// oblakar-let with these arguments; its exit code.
 int Bezec(const QStringList& Argumenty) {
   QProcess p;
+  // In Czech, as the window here draws its plot's texts.
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert(QStringLiteral("LANGUAGE"), QStringLiteral("cs"));
+  p.setProcessEnvironment(e);
   p.start(QStringLiteral(OBLAKAR_LET), Argumenty);
   if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return -1;
   if (p.exitCode() != 0) qWarning("oblakar-let: %s", p.readAllStandardError().constData());
