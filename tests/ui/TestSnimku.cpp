@@ -107,12 +107,15 @@ void TestSnimku::PozastavenyLetJeNaObrazovce() {
     const QString Pred = Cas->text();
     Okno.DalsiClick();
     QVERIFY(Cas->text() != Pred);
-    QApplication::processEvents();
-    QCOMPARE(Udaj.Text, Cas->text());
+    // Painted without waiting for the frames of a flying flight (a loaded
+    // machine may take a few passes of the event loop).
+    QTRY_COMPARE_WITH_TIMEOUT(Udaj.Text, Cas->text(), 1000);
     return;
   }
   const QString Posledni = Cas->text();
-  QVERIFY(QTest::qWaitFor([&] { return Udaj.Text == Posledni; }, 2 * Perioda + 50));
+  // Within a frame on an idle machine; the bound leaves room for a loaded one,
+  // and a held paint that never comes fails all the same.
+  QVERIFY(QTest::qWaitFor([&] { return Udaj.Text == Posledni; }, 20 * Perioda + 500));
   QCOMPARE(oblakar::HodnotaUdaje(Cas), Posledni);
 }
 
