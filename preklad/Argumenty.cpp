@@ -69,4 +69,21 @@ QString Citelne(const QString& Text) {
   return r;
 }
 
+THodnotaVolby HodnotaVolby(int argc, const char* const* argv, std::string_view Volba) {
+  THodnotaVolby v;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--") break;
+    if (a == Volba) {
+      v.Zadana = true;
+      v.Hodnota = i + 1 < argc ? QString::fromLocal8Bit(argv[++i]) : QString();
+    } else if (a.size() > Volba.size() && a.substr(0, Volba.size()) == Volba &&
+               a[Volba.size()] == '=') {
+      v.Zadana = true;
+      v.Hodnota = QString::fromLocal8Bit(argv[i] + Volba.size() + 1);
+    }
+  }
+  return v;
+}
+
 }  // namespace oblakar

@@ -17,4 +17,14 @@ QString TextArgumentu(std::string_view Bajty);
 /// (C1 controls, direction overrides, line separators) as \u{HHHH}.
 QString Citelne(const QString& Text);
 
+/// An option with a value among the arguments (argv[0] first), read before
+/// anything else reads them: "--volba X" or "--volba=X", the last one
+/// counts; "--" ends the options. Hodnota is empty also when the value is
+/// missing.
+struct THodnotaVolby {
+  bool Zadana = false;
+  QString Hodnota;
+};
+THodnotaVolby HodnotaVolby(int argc, const char* const* argv, std::string_view Volba);
+
 }  // namespace oblakar

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "plot/Preklad.h"
+#include "preklad/Argumenty.h"
 
 namespace oblakar {
 
@@ -53,19 +54,9 @@ QString KodJazyka(TJazyk Jazyk) {
 
 TVolbaJazyka VolbaJazyka(int argc, const char* const* argv) {
   TVolbaJazyka v;
-  constexpr std::string_view Volba = "--jazyk";
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (a == "--") break;
-    if (a == Volba) {
-      v.Zadana = true;
-      v.Hodnota = i + 1 < argc ? QString::fromLocal8Bit(argv[++i]) : QString();
-    } else if (a.size() > Volba.size() && a.substr(0, Volba.size()) == Volba &&
-               a[Volba.size()] == '=') {
-      v.Zadana = true;
-      v.Hodnota = QString::fromLocal8Bit(argv[i] + Volba.size() + 1);
-    }
-  }
+  const THodnotaVolby h = HodnotaVolby(argc, argv, "--jazyk");
+  v.Zadana = h.Zadana;
+  v.Hodnota = h.Hodnota;
   if (v.Zadana) {
     v.Jazyk = JazykZKodu(v.Hodnota);
     v.Chybna = !v.Jazyk;

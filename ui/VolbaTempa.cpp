@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/Tempo.h"
+#include "preklad/Argumenty.h"
 
 namespace oblakar {
 
@@ -39,19 +40,9 @@ std::optional<std::int32_t> TempoZTextu(const QString& Text) {
 
 TVolbaTempa VolbaTempa(int argc, const char* const* argv) {
   TVolbaTempa v;
-  constexpr std::string_view Volba = "--tempo";
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (a == "--") break;
-    if (a == Volba) {
-      v.Zadana = true;
-      v.Hodnota = i + 1 < argc ? QString::fromLocal8Bit(argv[++i]) : QString();
-    } else if (a.size() > Volba.size() && a.substr(0, Volba.size()) == Volba &&
-               a[Volba.size()] == '=') {
-      v.Zadana = true;
-      v.Hodnota = QString::fromLocal8Bit(argv[i] + Volba.size() + 1);
-    }
-  }
+  const THodnotaVolby h = HodnotaVolby(argc, argv, "--tempo");
+  v.Zadana = h.Zadana;
+  v.Hodnota = h.Hodnota;
   if (v.Zadana) {
     v.Tempo = TempoZTextu(v.Hodnota);
     v.Chybna = !v.Tempo;
