@@ -22,4 +22,11 @@ inline TBeh Spust(const QStringList& Argumenty,
   return b;
 }
 
+/// The lines of an output, without the empty one after its last newline.
+inline QList<QByteArray> Radky(const QByteArray& Text) {
+  QList<QByteArray> r = Text.split('\n');
+  if (!r.isEmpty() && r.back().isEmpty()) r.pop_back();
+  return r;
+}
+
 }  // namespace oblakar::testy

@@ -25,14 +25,9 @@
 namespace oblakar {
 namespace {
 
+using testy::Radky;
 using testy::Spust;
 using testy::TBeh;
-
-QList<QByteArray> Radky(const QByteArray& Text) {
-  QList<QByteArray> r = Text.split('\n');
-  if (!r.isEmpty() && r.back().isEmpty()) r.pop_back();
-  return r;
-}
 
 double Cislo(const QByteArray& Text) {
   double x = std::nan("");

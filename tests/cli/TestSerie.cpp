@@ -14,14 +14,9 @@
 namespace oblakar {
 namespace {
 
+using testy::Radky;
 using testy::Spust;
 using testy::TBeh;
-
-QList<QByteArray> Radky(const QByteArray& Text) {
-  QList<QByteArray> r = Text.split('\n');
-  if (!r.isEmpty() && r.back().isEmpty()) r.pop_back();
-  return r;
-}
 
 /// The fields of --souhrn's JSON as it writes them: "kroky" -> "53000".
 QMap<QByteArray, QByteArray> PoleSouhrnu(const QByteArray& Json) {

@@ -2,6 +2,8 @@
 // (the panels and the plot under the menu bar).
 #pragma once
 
+#include <QApplication>
+#include <QPalette>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "plot/Pas.h"
 #include "ui/Unit1.h"
 
 namespace oblakar::testy {
@@ -18,6 +21,15 @@ namespace oblakar::testy {
 /// The window's size for a client area of Klient.
 inline QSize VelikostOkna(const TForm1& Okno, QSize Klient) {
   return Klient + QSize(0, Okno.Nabidka()->sizeHint().height());
+}
+
+/// The windows' background as the runner's image has it (BarvaOkna), so
+/// that the window's plot band and the runner's picture compare whole.
+inline void PodkladJakoBezec() {
+  QPalette p = QApplication::palette();
+  const TBarva b = BarvaOkna;
+  p.setColor(QPalette::Window, QColor(b.R, b.G, b.B));
+  QApplication::setPalette(p);
 }
 
 /// Answers the question before an unsaved flight is discarded with

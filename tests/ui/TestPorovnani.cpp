@@ -114,10 +114,7 @@ class TestPorovnani : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(Slozka.isValid());
-    // The window's background as the runner's, so that the bands compare whole.
-    QPalette p = QApplication::palette();
-    p.setColor(QPalette::Window, QColor(240, 240, 240));
-    QApplication::setPalette(p);
+    testy::PodkladJakoBezec();
   }
 
   // The live band with comparisons is the runner's image with them, pixel

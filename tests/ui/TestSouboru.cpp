@@ -27,10 +27,12 @@
 #include <memory>
 #include <vector>
 
+#include "OknoTestu.h"
 #include "scenarios/CileUlozeni.h"
 #include "scenarios/StavLetu.h"
 #include "soubor/SouborLetu.h"
 #include "tests/spolecne/Bezec.h"
+#include "tests/spolecne/Sanitizer.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -247,11 +249,7 @@ class TestSouboru : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(Slozka.isValid());
-    // The window's background as the runner's, so that the window's plot and
-    // the exported image can be compared whole.
-    QPalette p = QApplication::palette();
-    p.setColor(QPalette::Window, QColor(240, 240, 240));
-    QApplication::setPalette(p);
+    oblakar::testy::PodkladJakoBezec();
   }
 
   void Nabidka() {
@@ -498,13 +496,7 @@ class TestSouboru : public QObject {
   // the address space is limited to 10 MB more than the process holds, not
   // enough for the bytes of a file padded to 30 MB.
   void OtevreniBezPameti() {
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("AddressSanitizer ends the process when memory runs out");
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    QSKIP("AddressSanitizer ends the process when memory runs out");
-#endif
-#endif
+    if (oblakar::testy::SAsanem) QSKIP("AddressSanitizer ends the process when memory runs out");
     if (!qEnvironmentVariableIsSet("OBLAKAR_BEZ_PAMETI")) {
       QProcess p;
       QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();

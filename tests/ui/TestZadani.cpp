@@ -15,19 +15,11 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/spolecne/Sanitizer.h"
+
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SAsanem = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SAsanem = true;
-#else
-constexpr bool SAsanem = false;
-#endif
-#else
-constexpr bool SAsanem = false;
-#endif
+using oblakar::testy::SAsanem;
 
 /// The environment of a desktop without a display: a Qt application that
 /// reached for one would abort on xcb.

@@ -19,6 +19,7 @@
 #include <memory>
 #include <utility>
 
+#include "tests/spolecne/Sanitizer.h"
 #include "OknoTestu.h"
 #include "ui/Tisk.h"
 #include "ui/Unit1.h"
@@ -26,17 +27,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SAsanem = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SAsanem = true;
-#else
-constexpr bool SAsanem = false;
-#endif
-#else
-constexpr bool SAsanem = false;
-#endif
+using oblakar::testy::SAsanem;
 
 /// What a message box showed.
 struct TZprava {
