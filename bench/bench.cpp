@@ -335,33 +335,30 @@ void BM_LetObrazu4K(benchmark::State& state) {
 }
 BENCHMARK(BM_LetObrazu4K)->Unit(benchmark::kMillisecond);
 
-// That image as PNG, as the runner and the window's export write it.
-void BM_Png4K(benchmark::State& state) {
+// The 4K picture encoded by Zapis, its size as a counter.
+template <typename F>
+void ZakodujObraz4K(benchmark::State& state, F Zapis) {
   const QImage& obraz = Obraz4K();
   std::int64_t bajtu = 0;
   for (auto _ : state) {
     QByteArray png;
     QBuffer b(&png);
     b.open(QIODevice::WriteOnly);
-    if (!ZapisPng(obraz, b)) state.SkipWithError("the PNG is not written");
+    if (!Zapis(obraz, b)) state.SkipWithError("the PNG is not written");
     bajtu = png.size();
   }
   state.counters["bajtu"] = static_cast<double>(bajtu);
+}
+
+// That image as PNG, as the runner and the window's export write it.
+void BM_Png4K(benchmark::State& state) {
+  ZakodujObraz4K(state, [](const QImage& o, QBuffer& b) { return ZapisPng(o, b); });
 }
 BENCHMARK(BM_Png4K)->Unit(benchmark::kMillisecond);
 
 // The same pixels through Qt's PNG writer, as they were written before.
 void BM_Png4KQt(benchmark::State& state) {
-  const QImage& obraz = Obraz4K();
-  std::int64_t bajtu = 0;
-  for (auto _ : state) {
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    if (!obraz.save(&b, "PNG")) state.SkipWithError("the PNG is not written");
-    bajtu = png.size();
-  }
-  state.counters["bajtu"] = static_cast<double>(bajtu);
+  ZakodujObraz4K(state, [](const QImage& o, QBuffer& b) { return o.save(&b, "PNG"); });
 }
 BENCHMARK(BM_Png4KQt)->Unit(benchmark::kMillisecond);
 
