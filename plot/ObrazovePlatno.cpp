@@ -208,9 +208,11 @@ void TObrazovePlatno::Cara(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
   const std::uint32_t Barva = Pero_;
   std::int64_t Zbyva = i1 - i0;
   std::int64_t Vedlejsich = 0;
-  if (Styl_ == TStylPera::psSolid) {
-    for (;;) {
-      *p = Barva;
+  // The one walk of the line's pixels; Bod(k) says whether its k-th step
+  // (from i0) is drawn.
+  const auto Projdi = [&](auto&& Bod) {
+    for (std::int64_t k = 0;; ++k) {
+      if (Bod(k)) *p = Barva;
       if (Zbyva-- == 0) break;
       p += KrokHlavni;
       Chyba += DvaA;
@@ -220,6 +222,9 @@ void TObrazovePlatno::Cara(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
         ++Vedlejsich;
       }
     }
+  };
+  if (Styl_ == TStylPera::psSolid) {
+    Projdi([](std::int64_t) { return true; });
   } else if (const TVzorPera Vzor = VzorPera(Styl_); Vzor.Pocet > 0) {
     // The dash pattern is laid along the segment's main axis by position, in
     // units of the pen's width: a trace of short segments keeps it, and so
@@ -227,44 +232,20 @@ void TObrazovePlatno::Cara(std::int64_t x0, std::int64_t y0, std::int64_t x1, st
     std::int64_t Delka = 0;
     for (int i = 0; i < Vzor.Pocet; ++i) Delka += Vzor.Useky[i];
     const std::int64_t Jednotka = SirkaPera_ == 1 ? 1 : Zarizeni(SirkaPera_);
-    const auto Zapnuto = [&](std::int64_t Poloha) {
-      std::int64_t f = (Poloha / Jednotka) % Delka;
+    const std::int64_t Poloha = PodleX ? x : y;
+    const int Smer = PodleX ? sx : sy;
+    Projdi([&](std::int64_t k) {
+      std::int64_t f = ((Poloha + Smer * k) / Jednotka) % Delka;
       if (f < 0) f += Delka;
       for (int i = 0; i < Vzor.Pocet; ++i) {
         if (f < Vzor.Useky[i]) return i % 2 == 0;
         f -= Vzor.Useky[i];
       }
       return false;
-    };
-    std::int64_t Poloha = PodleX ? x : y;
-    const int Smer = PodleX ? sx : sy;
-    for (;;) {
-      if (Zapnuto(Poloha)) *p = Barva;
-      if (Zbyva-- == 0) break;
-      Poloha += Smer;
-      p += KrokHlavni;
-      Chyba += DvaA;
-      if (Chyba >= DvaB) {
-        Chyba -= DvaB;
-        p += KrokVedlejsi;
-        ++Vedlejsich;
-      }
-    }
+    });
   } else {
     // Dots on the even steps, counted from the line's own start pixel.
-    bool Zapnuto = (i0 & 1) == 0;
-    for (;;) {
-      if (Zapnuto) *p = Barva;
-      if (Zbyva-- == 0) break;
-      Zapnuto = !Zapnuto;
-      p += KrokHlavni;
-      Chyba += DvaA;
-      if (Chyba >= DvaB) {
-        Chyba -= DvaB;
-        p += KrokVedlejsi;
-        ++Vedlejsich;
-      }
-    }
+    Projdi([i0](std::int64_t k) { return ((i0 + k) & 1) == 0; });
   }
 
   const std::int64_t Hlavnich = i1 - i0;
