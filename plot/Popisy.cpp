@@ -67,16 +67,7 @@ void TGraf::KresliPopisy() {
   }
 
   // The names of the quantities, in a row along the plot's top right.
-  const struct {
-    TBarva Barva;
-    TStylPera Styl;
-    const char* Nazev;
-  } veliciny[] = {
-      {Vzhled.Vysky, Vzhled.StylVysky, QT_TRANSLATE_NOOP("TGraf", "výška")},
-      {Vzhled.Rychlosti, Vzhled.StylRychlosti, QT_TRANSLATE_NOOP("TGraf", "rychlost")},
-      {Vzhled.Zrychleni, Vzhled.StylZrychleni, QT_TRANSLATE_NOOP("TGraf", "zrychlení")},
-      {Vzhled.Teploty, Vzhled.StylTeploty, QT_TRANSLATE_NOOP("TGraf", "teplota")},
-  };
+  const auto veliciny = StopyGrafu(Vzhled);
   int x = Vpravo - Z(10);
   const int y = Nahore + Z(8);
   for (auto v = std::rbegin(veliciny); v != std::rend(veliciny); ++v) {

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "plot/Platno.h"
+#include "plot/Preklad.h"
 
 namespace oblakar {
 
@@ -52,6 +54,22 @@ constexpr TVzhledGrafu VzhledProjektoruPro(int VyskaPasu) {
   // The smallest text is 10 pt, 40/3 px at 96 dpi.
   v.Zvetseni = std::max(100, (VyskaPasu * 3 * 100 + 50 * 40 - 1) / (50 * 40));
   return v;
+}
+
+/// One of the plot's four traces as a look draws it.
+struct TStopaGrafu {
+  TBarva Barva;
+  TStylPera Styl;
+  const char* Nazev;  ///< as written, context "TGraf"
+};
+
+/// The four traces in their order: altitude, velocity, acceleration,
+/// temperature (the legends of the plot and of the printed page).
+constexpr std::array<TStopaGrafu, 4> StopyGrafu(const TVzhledGrafu& v) {
+  return {{{v.Vysky, v.StylVysky, QT_TRANSLATE_NOOP("TGraf", "výška")},
+           {v.Rychlosti, v.StylRychlosti, QT_TRANSLATE_NOOP("TGraf", "rychlost")},
+           {v.Zrychleni, v.StylZrychleni, QT_TRANSLATE_NOOP("TGraf", "zrychlení")},
+           {v.Teploty, v.StylTeploty, QT_TRANSLATE_NOOP("TGraf", "teplota")}}};
 }
 
 }  // namespace oblakar

@@ -188,16 +188,7 @@ void Graf(QPainter& m, const QRectF& Cil, const TLet& Let, const TGraf* Zdroj, b
 // What colour is which curve, under the plot.
 void Klic(QPainter& m, double x, double y, bool Tmavy) {
   const TVzhledGrafu v = VzhledStranky(Tmavy);
-  const struct {
-    TBarva Barva;
-    TStylPera Styl;
-    const char* Nazev;
-  } Krivky[] = {
-      {v.Vysky, v.StylVysky, QT_TRANSLATE_NOOP("TTisk", "výška")},
-      {v.Rychlosti, v.StylRychlosti, QT_TRANSLATE_NOOP("TTisk", "rychlost")},
-      {v.Zrychleni, v.StylZrychleni, QT_TRANSLATE_NOOP("TTisk", "zrychlení")},
-      {v.Teploty, v.StylTeploty, QT_TRANSLATE_NOOP("TTisk", "teplota")},
-  };
+  const auto Krivky = StopyGrafu(v);
   m.setFont(Pismo(9));
   for (const auto& k : Krivky) {
     m.fillRect(QRectF(x, y + 3, 22, 8), QColor(v.Pozadi.R, v.Pozadi.G, v.Pozadi.B));
@@ -209,7 +200,7 @@ void Klic(QPainter& m, double x, double y, bool Tmavy) {
     m.setPen(Pero);
     m.drawLine(QPointF(x + 3, y + 7), QPointF(x + 19, y + 7));
     m.setPen(Cerna);
-    const QString t = Tr(k.Nazev);
+    const QString t = QCoreApplication::translate("TGraf", k.Nazev);
     Text(m, QRectF(x + 26, y, 100, 14), Qt::AlignLeft, t);
     x += 26 + QFontMetricsF(Pismo(9), m.device()).horizontalAdvance(t) + 16;
   }
