@@ -186,7 +186,7 @@ int ProletetSerii(const TVolby& Volby, std::FILE* Vystup, std::FILE* Chyby) {
       return KodChybneVolani;
     }
     // The file's records as they are, then the command line's interventions.
-    TPlanLetu zeSouboru = PlanSouboru(*cteni.Let);
+    TPlanLetu zeSouboru = PlanLetu(*cteni.Let);
     for (const TPlanovanyZasah& z : plan.Zasahy) {
       if (z.Krok < cteni.Let->PocetKroku) {
         Zprava(Chyby, QCoreApplication::translate(

@@ -12,12 +12,9 @@
 
 namespace oblakar {
 
-/// The plan of a file's flight: its parameters, starting interval and its
-/// records as they are (made as records: the flight flies bit for bit).
-TPlanLetu PlanSouboru(const TSouborLetu& Soubor);
-
-/// The plan of a flight as it is now: its starting parameters and interval
-/// and its journal as records.
+/// The plan of a flight as it is now: the plan of its file (PlanLetu of
+/// soubor/SouborLetu.h: its starting parameters, interval and shares, its
+/// journal as records), so it flies again bit for bit.
 TPlanLetu PlanLetu(const TLet& Let);
 
 /// Flies a plan to its end (or MaxKroku steps) and keeps it as a comparison

@@ -11,7 +11,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
-#include "plot/NulovePlatno.h"
+#include "soubor/PreletLetu.h"
 #include "soubor/Sesit.h"
 #include "soubor/SouborLetu.h"
 #include "soubor/Ukazky.h"
@@ -218,14 +218,11 @@ bool TForm1::UlozSesit(const QString& Cesta, int Kazdy) {
   if (Soubory_.Vyvazim) return false;
   Soubory_.Vyvazim = true;
   const oblakar::TSouborLetu s = oblakar::ZLetu(Let);
-  // The flight flown anew as the CSV export flies it.
-  oblakar::TLet let;
-  oblakar::TNulovePlatno platno;
-  oblakar::TGraf graf(let, platno);
-  graf.Geometrie(Klient()->width(), Klient()->height(), VyskaPanelu1, VyskaPanelu2);
-  graf.Dilky();
-  graf.VychoziRozsahy();
-  graf.Osy();
+  // The flight flown anew as the CSV export flies it: off screen, through a
+  // plot that draws nothing but can still end the flight.
+  oblakar::TPreletLetu prelet(Klient()->width(), Klient()->height(), false);
+  prelet.Zacni();
+  oblakar::TLet& let = prelet.Let;
 
   QProgressDialog prubeh(tr("Vytváří se sešit…"), tr("Zrušit"), 0, s.PocetKroku, this);
   prubeh.setWindowTitle(tr("Export do sešitu"));

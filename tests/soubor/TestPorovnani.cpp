@@ -47,7 +47,7 @@ TEST_P(PlanZaznamu, LetiStejnyLet) {
   ProletetPlan(a, GetParam().Plan);
   a.NastavPozorovatele(nullptr);
 
-  for (const TPlanLetu& plan : {PlanLetu(a), PlanSouboru(ZLetu(a))}) {
+  for (const TPlanLetu& plan : {PlanLetu(a), PlanLetu(ZLetu(a))}) {
     ASSERT_EQ(plan.Zasahy.size(), a.Zasahy.size());
     TLet b;
     ProletetPlan(b, plan);
