@@ -718,26 +718,6 @@
         <source>&amp;Jazyk</source>
         <translation>&amp;Language</translation>
     </message>
-    <message>
-        <source>Soubor nejde uložit do „%1“: je to složka.</source>
-        <translation>The file cannot be saved to “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>Soubor nejde uložit do „%1“: není to obyčejný soubor.</source>
-        <translation>The file cannot be saved to “%1”: it is not a regular file.</translation>
-    </message>
-    <message>
-        <source>Soubor nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>The file cannot be saved to “%1”: this folder or file is not writable.</translation>
-    </message>
-    <message>
-        <source>Soubor se nepodařilo uložit do „%1“, disk je možná plný.</source>
-        <translation>The file could not be saved to “%1”; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>Dřívější soubor zůstal beze změny.</source>
-        <translation>The earlier file is unchanged.</translation>
-    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1395,26 +1375,6 @@
         <source>Soubor je poškozený: údaj „%1“ má nejvýše %2 znaků, tento jich má %3.</source>
         <translation>The file is damaged: the item “%1” may have at most %2 characters; this one has %3.</translation>
     </message>
-    <message>
-        <source>Let nejde uložit do „%1“: je to složka.</source>
-        <translation>The flight cannot be saved to “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>Let nejde uložit do „%1“: není to obyčejný soubor.</source>
-        <translation>The flight cannot be saved to “%1”: it is not a regular file.</translation>
-    </message>
-    <message>
-        <source>Let nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>The flight cannot be saved to “%1”: this folder or file is not writable.</translation>
-    </message>
-    <message>
-        <source>Let se nepodařilo uložit do „%1“, disk je možná plný.</source>
-        <translation>The flight could not be saved to “%1”; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>Dřívější soubor zůstal beze změny.</source>
-        <translation>The earlier file is unchanged.</translation>
-    </message>
 </context>
 <context>
     <name>TTisk</name>
@@ -1445,22 +1405,6 @@
     <message>
         <source>Let byl ukončen chybou výpočtu.</source>
         <translation>The flight was ended by a calculation error.</translation>
-    </message>
-    <message>
-        <source>výška</source>
-        <translation>altitude</translation>
-    </message>
-    <message>
-        <source>rychlost</source>
-        <translation>velocity</translation>
-    </message>
-    <message>
-        <source>zrychlení</source>
-        <translation>acceleration</translation>
-    </message>
-    <message>
-        <source>teplota</source>
-        <translation>temperature</translation>
     </message>
     <message>
         <source>… a další %1 zásahy</source>
@@ -1574,26 +1518,6 @@
         <source>PDF se nepodařilo vytvořit.</source>
         <translation>The PDF could not be made.</translation>
     </message>
-    <message>
-        <source>PDF nejde uložit do „%1“: je to složka.</source>
-        <translation>The PDF cannot be saved to “%1”: it is a folder.</translation>
-    </message>
-    <message>
-        <source>PDF nejde uložit do „%1“: není to obyčejný soubor.</source>
-        <translation>The PDF cannot be saved to “%1”: it is not a regular file.</translation>
-    </message>
-    <message>
-        <source>PDF nejde uložit do „%1“: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>The PDF cannot be saved to “%1”: this folder or file is not writable.</translation>
-    </message>
-    <message>
-        <source>PDF se nepodařilo uložit do „%1“, disk je možná plný.</source>
-        <translation>The PDF could not be saved to “%1”; the disk may be full.</translation>
-    </message>
-    <message>
-        <source>Dřívější soubor zůstal beze změny.</source>
-        <translation>The earlier file is unchanged.</translation>
-    </message>
 </context>
 <context>
     <name>TTiskOkna</name>
@@ -1641,9 +1565,32 @@
         <source>Tisk v t&amp;mavém zobrazení</source>
         <translation>Print in the dark &amp;view</translation>
     </message>
+</context>
+<context>
+    <name>TZobrazeniOkna</name>
     <message>
-        <source>Tisk do souboru „%1“ se nepodařilo spustit: do této složky nebo souboru nejde zapisovat.</source>
-        <translation>Printing to “%1” could not start: this folder or file is not writable.</translation>
+        <source>K&amp;urzor v grafu</source>
+        <translation>Plot c&amp;ursor</translation>
+    </message>
+    <message>
+        <source>Tabulka &amp;hodnot…</source>
+        <translation>Table of &amp;values…</translation>
+    </message>
+    <message>
+        <source>&amp;Celá obrazovka</source>
+        <translation>Full scree&amp;n</translation>
+    </message>
+    <message>
+        <source>Světlý graf s čarami různých stylů, popisky a stupnicemi pro promítání a tisk</source>
+        <translation>A light plot with lines of different styles, a legend and scales, for projecting and printing</translation>
+    </message>
+    <message>
+        <source>Pro &amp;projektor</source>
+        <translation>For the &amp;projector</translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazení</source>
+        <translation>&amp;View</translation>
     </message>
 </context>
 <context>
@@ -2292,216 +2239,6 @@ ukazuje v zobrazení Pro projektor</source>
 (a light background, lines and labels scaled to the size),
 as the window shows it in the projector view</translation>
     </message>
-    <message>
-        <source>Použití: oblakar-let [volby]
-Proletí jeden let vodíkového balónu týmž modelem a grafem jako okno Oblakaře
-a vypíše ho, např. pro tabulkový procesor.
-
-Hodnota volby se píše za ni (--objem 5000) nebo za rovnítko (--objem=5000).
-Samostatný argument začínající „--“ není nikdy hodnotou předchozí volby, ale
-volbou: soubor s takovým názvem zapište jako ./--název nebo --obrazek=--název.
-
-Počáteční parametry (celá čísla v rozsahu 32 bitů, jako v dialogu nastavení):
-  --objem N               objem vodíku při tlaku u země, m³ (výchozí 20000)
-  --max-objem N           největší objem obalu, m³ (výchozí 100000)
-  --hmotnost N            hmotnost bez vodíku, kg (výchozí 1500)
-  --tlak N                tlak vzduchu u země, Pa (výchozí 100000)
-  --interval MS           interval řešení, 10 až 200 ms (výchozí 100)
-
-Zásahy, provedené za letu po K krocích (K celé číslo od 0; v pořadí zadání
-napříč všemi třemi volbami nesmí K klesat, zásahy se stejným K platí v tomto
-pořadí; zásah, k jehož kroku let nedoletí, se neprovede):
-  --odhod K:P             odhodí podíl P (0 až 1) zátěže
-  --vypust K:P            vypustí podíl P (0 až 1) objemu
-                          P je desetinné číslo s tečkou (např. 0.25 nebo 25e-2)
-                          bez znaménka minus; od 0 do 1 musí být přesně, jak
-                          je zapsané (1.00000000000000000001 je víc než 1),
-                          a zaokrouhlí se až potom (1e-400 je 0)
-  --zmena-intervalu K:MS  nastaví interval řešení MS (10 až 200 ms)
-
-Soubor letu (*.oblakar, jak ho ukládá okno):
-  --let SOUBOR            proletí let ze souboru: jeho parametry, interval
-                          a zásahy v jejich krocích, pak dál do konce letu
-                          (nebo do --kroky N); s --kroky rovným počtu kroků
-                          souboru dá --souhrn stav, který ukazovalo okno.
-                          Parametry a --interval nelze zadat zároveň (jsou
-                          v souboru); --odhod, --vypust a --zmena-intervalu
-                          let ze souboru jen prodlouží: jejich K musí být
-                          aspoň počet kroků souboru. Jinak, i u poškozeného
-                          souboru, skončí kódem 2.
-  --uloz-let SOUBOR       zapíše proletěný let do souboru letu (i bez --let)
-
-Průběh a výstup:
-  --kroky N               zastaví let po N krocích (N od 0), i když let trvá
-  --kazdy N               vypíše jen kroky dělitelné N (N od 1) a vždy poslední
-  --souhrn                místo tabulky vypíše stav na konci letu jako JSON
-  --obrazek SOUBOR.png    uloží i graf na konci letu, jak ho ukazuje okno;
-                          soubor se zapíše celý dřív než výstup, a když to
-                          nejde, nezůstane po něm nic (dřívější soubor toho
-                          jména zůstane beze změny); kreslí se bez displeje,
-                          ať QT_QPA_PLATFORM říká cokoli
-  --rozmer ŠxV            jen s --obrazek: klientská plocha okna, výchozí
-                          1000x700, od 700x560 do 10000x10000; obrázek je pás
-                          grafu mezi panely, Š × (V − 140) bodů
-  --jazyk KÓD             jazyk textů, cs nebo en (výchozí podle systému);
-                          výstup je v obou stejný
-  -h, --help              vypíše tuto nápovědu (jsou-li ostatní volby správné)
-  --version               vypíše verzi (jsou-li ostatní volby správné)
-
-Tabulka CSV na standardním výstupu má hlavičku
-  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
-a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného
-kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.
-Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
-tlak, zatez, hmotnost (nekonečná hodnota je null), konec (&quot;cas&quot;, &quot;zem&quot;,
-&quot;chyba&quot; nebo &quot;kroky&quot;), popisky (texty, které let nakreslil do grafu:
-{&quot;cas&quot;, &quot;text&quot;}) a rozsahy (vyska_max_km, rychlost_max, rychlost_min).
-
-Návratové kódy:
-  0  let skončil, nebo byl zastaven volbou --kroky
-  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)
-  3  numerická chyba výpočtu (výstup je přesto vypsán)
-  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,
-     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost
-     před kódem 3)
-Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které
-nejsou UTF-8, v něm stojí zapsané jako \n, \t, \e, \xHH nebo \u{HHHH}.
-Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je
-v tu chvíli už celý zapsaný.
-</source>
-        <translation>Usage: oblakar-let [options]
-Flies one flight of a hydrogen balloon with the same model and plot as the
-Oblakar window and writes it out, e.g. for a spreadsheet.
-
-An option&apos;s value follows it (--objem 5000) or an equals sign (--objem=5000).
-A separate argument starting with &quot;--&quot; is never the value of the option
-before it but an option: write a file of such a name as ./--name or
---obrazek=--name.
-
-Starting parameters (whole numbers within 32 bits, as in the settings dialog):
-  --objem N               hydrogen volume at the ground pressure, m³ (default 20000)
-  --max-objem N           largest volume of the envelope, m³ (default 100000)
-  --hmotnost N            mass without hydrogen, kg (default 1500)
-  --tlak N                air pressure at the ground, Pa (default 100000)
-  --interval MS           solver time step, 10 to 200 ms (default 100)
-
-Interventions, made during the flight after K steps (K a whole number from 0;
-in the order given, across all three options, K must not decrease; those with
-the same K apply in this order; one whose step the flight does not reach is
-not made):
-  --odhod K:P             drops the share P (0 to 1) of the ballast
-  --vypust K:P            releases the share P (0 to 1) of the volume
-                          P is a decimal number with a point (e.g. 0.25 or
-                          25e-2) without a minus sign; it must be from 0 to 1
-                          exactly as written (1.00000000000000000001 is more
-                          than 1), and is rounded only then (1e-400 is 0)
-  --zmena-intervalu K:MS  sets the solver time step to MS (10 to 200 ms)
-
-Flight file (*.oblakar, as the window saves it):
-  --let FILE              flies the flight of the file: its parameters, time
-                          step and interventions at their steps, then on to
-                          the end of the flight (or to --kroky N); with --kroky
-                          equal to the file&apos;s number of steps, --souhrn gives
-                          the state the window showed. The parameters and
-                          --interval cannot be given with it (they are in the
-                          file); --odhod, --vypust and --zmena-intervalu only
-                          extend the file&apos;s flight: their K must be at least
-                          the file&apos;s number of steps. Otherwise, and with a
-                          damaged file, it ends with code 2.
-  --uloz-let FILE         writes the flown flight into a flight file (also
-                          without --let)
-
-Course and output:
-  --kroky N               stops the flight after N steps (N from 0), even if it
-                          goes on
-  --kazdy N               writes only the steps divisible by N (N from 1), and
-                          always the last
-  --souhrn                instead of the table, writes the state at the end of
-                          the flight as JSON
-  --obrazek FILE.png      also saves the plot at the end of the flight, as the
-                          window shows it; the file is written whole before the
-                          output, and where that fails, nothing of it is left
-                          (an earlier file of that name stays unchanged); it is
-                          drawn without a display, whatever QT_QPA_PLATFORM says
-  --rozmer WxH            only with --obrazek: the window&apos;s client area, default
-                          1000x700, from 700x560 to 10000x10000; the image is
-                          the plot&apos;s band between the panels, W × (H − 140)
-                          pixels
-  --jazyk CODE            language of the texts, cs or en (default from the
-                          system); the output is the same in both
-  -h, --help              writes this help (if the other options are valid)
-  --version               writes the version (if the other options are valid)
-
-The CSV table on standard output has the header
-  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
-and one row after each step (SI units, temperature in K, after the step&apos;s
-interventions); the numbers read back exactly, non-finite values as nan, inf,
--inf.
-JSON summary: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
-tlak, zatez, hmotnost (a non-finite value is null), konec (&quot;cas&quot;, &quot;zem&quot;,
-&quot;chyba&quot; or &quot;kroky&quot;), popisky (the texts the flight drew on the plot, in
-Czech: {&quot;cas&quot;, &quot;text&quot;}) and rozsahy (vyska_max_km, rychlost_max,
-rychlost_min).
-
-Exit codes:
-  0  the flight ended, or was stopped by --kroky
-  2  malformed call (one line on standard error, nothing on the output)
-  3  numerical failure of the computation (the output is written all the same)
-  4  the output or the image cannot be written: closed or full output, full
-     disk, lack of memory (one line on standard error; takes precedence over
-     code 3)
-An error message is always one line: control and invisible characters and
-bytes that are not UTF-8 are written in it as \n, \t, \e, \xHH or \u{HHHH}.
-A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
-is written whole by then.
-</translation>
-    </message>
-    <message>
-        <source>Tabulka CSV na standardním výstupu má hlavičku
-  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
-a jeden řádek po každém kroku (jednotky SI, teplota v K, po zásazích daného
-kroku); čísla se načtou zpět přesně, nekonečné hodnoty jako nan, inf, -inf.
-Souhrn JSON: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
-tlak, zatez, hmotnost (nekonečná hodnota je null), konec (&quot;cas&quot;, &quot;zem&quot;,
-&quot;chyba&quot; nebo &quot;kroky&quot;), popisky (texty, které let nakreslil do grafu:
-{&quot;cas&quot;, &quot;text&quot;}) a rozsahy (vyska_max_km, rychlost_max, rychlost_min).
-
-Návratové kódy:
-  0  let skončil, nebo byl zastaven volbou --kroky
-  2  chybné volání (jeden řádek na standardní chybový výstup, nic na výstup)
-  3  numerická chyba výpočtu (výstup je přesto vypsán)
-  4  výstup nebo obrázek nelze zapsat: zavřený nebo plný výstup, plný disk,
-     nedostatek paměti (jeden řádek na standardní chybový výstup; přednost
-     před kódem 3)
-Chybové hlášení je vždy jeden řádek: řídicí a neviditelné znaky i bajty, které
-nejsou UTF-8, v něm stojí zapsané jako \n, \t, \e, \xHH nebo \u{HHHH}.
-Zavřená roura (např. | head) může běh ukončit signálem SIGPIPE; obrázek je
-v tu chvíli už celý zapsaný.
-</source>
-        <translation>The CSV table on standard output has the header
-  krok,cas,vyska,rychlost,zrychleni,objem,teplota,tlak,zatez,hmotnost
-and one row after each step (SI units, temperature in K, after the step&apos;s
-interventions); the numbers read back exactly, non-finite values as nan, inf,
--inf.
-JSON summary: kroky, cas, vyska, rychlost, zrychleni, objem, objem0, teplota,
-tlak, zatez, hmotnost (a non-finite value is null), konec (&quot;cas&quot;, &quot;zem&quot;,
-&quot;chyba&quot; or &quot;kroky&quot;), popisky (the texts the flight drew on the plot, in
-Czech: {&quot;cas&quot;, &quot;text&quot;}) and rozsahy (vyska_max_km, rychlost_max,
-rychlost_min).
-
-Exit codes:
-  0  the flight ended, or was stopped by --kroky
-  2  malformed call (one line on standard error, nothing on the output)
-  3  numerical failure of the computation (the output is written all the same)
-  4  the output or the image cannot be written: closed or full output, full
-     disk, lack of memory (one line on standard error; takes precedence over
-     code 3)
-An error message is always one line: control and invisible characters and
-bytes that are not UTF-8 are written in it as \n, \t, \e, \xHH or \u{HHHH}.
-A closed pipe (e.g. | head) may end the run by the signal SIGPIPE; the image
-is written whole by then.
-</translation>
-    </message>
 </context>
 <context>
     <name>Vystup</name>
@@ -2532,38 +2269,6 @@ is written whole by then.
     <message>
         <source>obrázek nelze nakreslit: v systému chybí písmo pro texty grafu</source>
         <translation>the image cannot be drawn: the system has no font for the plot&apos;s texts</translation>
-    </message>
-    <message>
-        <source>na disku není místo</source>
-        <translation>no space left on the disk</translation>
-    </message>
-    <message>
-        <source>chybí oprávnění</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>adresář neexistuje</source>
-        <translation>the directory does not exist</translation>
-    </message>
-    <message>
-        <source>část cesty není adresář</source>
-        <translation>a part of the path is not a directory</translation>
-    </message>
-    <message>
-        <source>je to adresář</source>
-        <translation>it is a directory</translation>
-    </message>
-    <message>
-        <source>disk je jen pro čtení</source>
-        <translation>the disk is read-only</translation>
-    </message>
-    <message>
-        <source>název je příliš dlouhý</source>
-        <translation>the name is too long</translation>
-    </message>
-    <message>
-        <source>obrázek „%1“ nelze zapsat</source>
-        <translation>image “%1” cannot be written</translation>
     </message>
 </context>
 <context>
@@ -2633,7 +2338,7 @@ Exit codes:
         <source>u volby %1 chybí hodnota</source>
         <translation>option %1 needs a value</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>oblakar::TModelTabulky</name>
     <message>
@@ -2976,33 +2681,6 @@ Exit codes:
     <message>
         <source>Síly kladné nahoru, ve výšce a rychlosti balónu</source>
         <translation>Forces positive upward, at the balloon&apos;s altitude and velocity</translation>
-    </message>
-</context>
-<context>
-    <name>TZobrazeniOkna</name>
-    <message>
-        <source>K&amp;urzor v grafu</source>
-        <translation>Plot c&amp;ursor</translation>
-    </message>
-    <message>
-        <source>Tabulka &amp;hodnot…</source>
-        <translation>Table of &amp;values…</translation>
-    </message>
-    <message>
-        <source>&amp;Celá obrazovka</source>
-        <translation>Full scree&amp;n</translation>
-    </message>
-    <message>
-        <source>Světlý graf s čarami různých stylů, popisky a stupnicemi pro promítání a tisk</source>
-        <translation>A light plot with lines of different styles, a legend and scales, for projecting and printing</translation>
-    </message>
-    <message>
-        <source>Pro &amp;projektor</source>
-        <translation>For the &amp;projector</translation>
-    </message>
-    <message>
-        <source>&amp;Zobrazení</source>
-        <translation>&amp;View</translation>
     </message>
 </context>
 </TS>
