@@ -89,16 +89,17 @@ std::vector<TZnackaZasahu> ZnackyZasahu(const TGraf& Graf, const TLet& Let,
   return Znacky;
 }
 
-void KresliZnacky(TPlatno& Platno, const std::vector<TZnackaZasahu>& Znacky) {
+void KresliZnacky(TPlatno& Platno, const std::vector<TZnackaZasahu>& Znacky,
+                  const TVzhledGrafu& Vzhled) {
   if (Znacky.empty()) return;
-  Platno.NastavPero(BarvaZnacek);
+  Platno.NastavPero(Vzhled.Varovani);
   Platno.NastavStylPera(TStylPera::psSolid);
   for (const TZnackaZasahu& m : Znacky) {
     Platno.MoveTo(m.x, m.yOsy);
     Platno.LineTo(m.x, m.yVrchol - 1);
   }
-  Platno.NastavStetec(TGraf::BarvaPozadi);
-  Platno.NastavBarvuPisma(BarvaZnacek);
+  Platno.NastavStetec(Vzhled.Pozadi);
+  Platno.NastavBarvuPisma(Vzhled.Varovani);
   Platno.NastavVelikostPisma(PismoZnacek);
   for (const TZnackaZasahu& m : Znacky) Platno.TextOut(m.xTextu, m.yTextu, m.Text);
 }

@@ -55,7 +55,10 @@ std::vector<TZnackaZasahu> ZnackyZasahu(const TGraf& Graf, const TLet& Let,
                                         int VyskaTextu);
 
 /// Draws the marks through a canvas (the printed page's plot): poles and
-/// labels on opaque boxes of the plot's background, as the plot's labels.
-void KresliZnacky(TPlatno& Platno, const std::vector<TZnackaZasahu>& Znacky);
+/// labels on opaque boxes of the plot's background, as the plot's labels, in
+/// the colours of the plot's look (its warnings' colour, BarvaZnacek on the
+/// screen's look).
+void KresliZnacky(TPlatno& Platno, const std::vector<TZnackaZasahu>& Znacky,
+                  const TVzhledGrafu& Vzhled = VzhledObrazovky);
 
 }  // namespace oblakar

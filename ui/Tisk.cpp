@@ -178,7 +178,7 @@ void Graf(QPainter& m, const QRectF& Cil, const TLet& Let, const TGraf* Zdroj, b
   if (Zdroj) g.PrevezmiZaznam(*Zdroj);
   g.Prekresli();
   // The interventions' marks, as the window shows them over its plot.
-  KresliZnacky(Platno, TZnackyGrafu::Spocti(g, Kopie));
+  KresliZnacky(Platno, TZnackyGrafu::Spocti(g, Kopie), g.Vzhled);
   Platno.Dokonci(m);
   m.setPen(QPen(Seda, 0.6));
   m.setBrush(Qt::NoBrush);

@@ -94,12 +94,13 @@ void TZnackyGrafu::Kresli(QPainter& Malir) const {
   Malir.setFont(f);
   for (std::size_t i = 0; i < Znacky_.size(); ++i) {
     const oblakar::TZnackaZasahu& z = Znacky_[i];
-    Malir.setPen(Barva(oblakar::BarvaZnacek));
+    // In the plot's look: the projector's is light.
+    Malir.setPen(Barva(Graf_.Vzhled.Varovani));
     Malir.drawLine(z.x, z.yOsy, z.x, z.yVrchol);
     if (i < Zakryty_.size() && Zakryty_[i]) continue;
     // On an opaque box of the plot's background, as the plot's labels.
     const QRect r(z.xTextu, z.yTextu, z.SirkaTextu, z.VyskaTextu);
-    Malir.fillRect(r, Barva(oblakar::TGraf::BarvaPozadi));
+    Malir.fillRect(r, Barva(Graf_.Vzhled.Pozadi));
     Malir.drawText(QPoint(r.left(), r.top() + m.ascent()), Q(z.Text));
   }
   Malir.restore();

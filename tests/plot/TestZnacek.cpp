@@ -186,32 +186,37 @@ TEST_F(Znacky, KresleniPlatnem) {
   Let.Vypust();
   const std::vector<TZnackaZasahu> z = Spocti();
   ASSERT_EQ(z.size(), 2u);
-  TZaznamovePlatno p;
-  KresliZnacky(p, z);
-  std::vector<TOperace> Cary, Texty;
-  bool Pozadi = false, Velikost = false;
-  for (const TOperace& o : p.Operace) {
-    if (o.Druh == TDruhOperace::MoveTo || o.Druh == TDruhOperace::LineTo) Cary.push_back(o);
-    if (o.Druh == TDruhOperace::TextOut) Texty.push_back(o);
-    if (o.Druh == TDruhOperace::Stetec) Pozadi = o.Barva == TGraf::BarvaPozadi;
-    if (o.Druh == TDruhOperace::VelikostPisma) Velikost = o.A == PismoZnacek;
-    if (o.Druh == TDruhOperace::Pero || o.Druh == TDruhOperace::BarvaPisma) {
-      EXPECT_EQ(o.Barva, BarvaZnacek);
+  // In the screen's look the marks' own colour; in the projector's, its
+  // warnings' colour on its light background.
+  EXPECT_EQ(VzhledObrazovky.Varovani, BarvaZnacek);
+  for (const TVzhledGrafu& Vzhled : {VzhledObrazovky, VzhledProjektoru}) {
+    TZaznamovePlatno p;
+    KresliZnacky(p, z, Vzhled);
+    std::vector<TOperace> Cary, Texty;
+    bool Pozadi = false, Velikost = false;
+    for (const TOperace& o : p.Operace) {
+      if (o.Druh == TDruhOperace::MoveTo || o.Druh == TDruhOperace::LineTo) Cary.push_back(o);
+      if (o.Druh == TDruhOperace::TextOut) Texty.push_back(o);
+      if (o.Druh == TDruhOperace::Stetec) Pozadi = o.Barva == Vzhled.Pozadi;
+      if (o.Druh == TDruhOperace::VelikostPisma) Velikost = o.A == PismoZnacek;
+      if (o.Druh == TDruhOperace::Pero || o.Druh == TDruhOperace::BarvaPisma) {
+        EXPECT_EQ(o.Barva, Vzhled.Varovani);
+      }
     }
+    ASSERT_EQ(Cary.size(), 4u);
+    ASSERT_EQ(Texty.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(Cary[2 * i].A, z[i].x);
+      EXPECT_EQ(Cary[2 * i].B, z[i].yOsy);
+      EXPECT_EQ(Cary[2 * i + 1].A, z[i].x);
+      EXPECT_EQ(Cary[2 * i + 1].B, z[i].yVrchol - 1) << "LineTo leaves out its end";
+      EXPECT_EQ(Texty[i].A, z[i].xTextu);
+      EXPECT_EQ(Texty[i].B, z[i].yTextu);
+      EXPECT_EQ(Texty[i].Text, z[i].Text);
+    }
+    EXPECT_TRUE(Pozadi);
+    EXPECT_TRUE(Velikost);
   }
-  ASSERT_EQ(Cary.size(), 4u);
-  ASSERT_EQ(Texty.size(), 2u);
-  for (std::size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(Cary[2 * i].A, z[i].x);
-    EXPECT_EQ(Cary[2 * i].B, z[i].yOsy);
-    EXPECT_EQ(Cary[2 * i + 1].A, z[i].x);
-    EXPECT_EQ(Cary[2 * i + 1].B, z[i].yVrchol - 1) << "LineTo leaves out its end";
-    EXPECT_EQ(Texty[i].A, z[i].xTextu);
-    EXPECT_EQ(Texty[i].B, z[i].yTextu);
-    EXPECT_EQ(Texty[i].Text, z[i].Text);
-  }
-  EXPECT_TRUE(Pozadi);
-  EXPECT_TRUE(Velikost);
 
   TZaznamovePlatno Prazdne;
   KresliZnacky(Prazdne, {});
