@@ -20,23 +20,26 @@ trap 'rm -rf "$run"' EXIT
 export XDG_RUNTIME_DIR=$run
 exec dbus-run-session -- bash -c '
   set -euo pipefail
-  # A free display of its own: other tests may run X servers meanwhile. The
-  # server counts once its socket is there and it still runs (one that lost
-  # a race for its display to another server is started again).
+  # A display of its own: other tests start X servers meanwhile, and two
+  # servers looking for the first free display at once can take the same
+  # one. A number at random far above theirs, again until a server holds it
+  # (it runs and its socket is there).
   xvfb=
   trap "[ -n \"\$xvfb\" ] && kill \$xvfb 2>/dev/null || true" EXIT
-  for _ in 1 2 3; do
-    : >"$XDG_RUNTIME_DIR/displej"
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/displej" \
-      >/dev/null 2>&1 &
+  n=
+  for _ in 1 2 3 4 5; do
+    k=$((100 + RANDOM % 800))
+    Xvfb ":$k" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
-    for _ in $(seq 100); do [ -s "$XDG_RUNTIME_DIR/displej" ] && break; sleep 0.1; done
-    n=$(head -n 1 "$XDG_RUNTIME_DIR/displej")
-    for _ in $(seq 50); do [ -n "$n" ] && [ -S "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-    sleep 0.3
-    if [ -n "$n" ] && [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null; then break; fi
+    for _ in $(seq 50); do
+      [ -S "/tmp/.X11-unix/X$k" ] || ! kill -0 "$xvfb" 2>/dev/null && break
+      sleep 0.1
+    done
+    if [ -S "/tmp/.X11-unix/X$k" ] && kill -0 "$xvfb" 2>/dev/null; then
+      n=$k
+      break
+    fi
     kill "$xvfb" 2>/dev/null || true
-    n=
   done
   [ -n "$n" ] || { echo "atspi: no X server could be started" >&2; exit 1; }
   export DISPLAY=:$n
